@@ -1,0 +1,91 @@
+#include "core/path_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+namespace lorvo {
+namespace {
+
+TEST(PathRules, AddressesAndDrives) {
+  EXPECT_TRUE(IsInternetAddress(u"http://x/y"));
+  EXPECT_TRUE(IsInternetAddress(u"a://"));
+  EXPECT_FALSE(IsInternetAddress(u"://x"));  // must come after the first character
+  EXPECT_FALSE(IsInternetAddress(u"/home/a.mp3"));
+  EXPECT_TRUE(HasDrive(u"C:\\Music\\a.mp3"));
+  EXPECT_TRUE(HasDrive(u"\\\\server\\share\\a.mp3"));
+  EXPECT_FALSE(HasDrive(u"/c:/x"));
+}
+
+TEST(PathRules, StoredNamesAndResolution) {
+  struct Case {
+    const char* name;
+    const char* base;
+    const char* absolute;
+  };
+  const Case cases[] = {
+      {"a.mp3", "/music/", "/music/a.mp3"},
+      {"sub/../b.mp3", "/music", "/music/b.mp3"},
+      {"/abs/c.mp3", "/music/", "/abs/c.mp3"},
+      {"C:\\x\\y.mp3", "/music/", "C:\\x\\y.mp3"},
+      {"http://host/a b", "/music/", "http://host/a b"},
+      {"folder/", "/music/", "/music/folder/"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AbsoluteName(QString::fromUtf8(c.name), QString::fromUtf8(c.base)).toStdString(), c.absolute);
+  EXPECT_EQ(FromStoredName(QStringLiteral("sub\\dir\\a.mp3")), QStringLiteral("sub/dir/a.mp3"));
+  EXPECT_EQ(FromStoredName(QStringLiteral("C:\\dir\\a.mp3")), QStringLiteral("C:\\dir\\a.mp3"));
+  EXPECT_EQ(RelativeName(QStringLiteral("/music/sub/a.mp3"), QStringLiteral("/music/")), QStringLiteral("sub/a.mp3"));
+  EXPECT_EQ(RelativeName(QStringLiteral("/other/a.mp3"), QStringLiteral("/music/")), QStringLiteral("../other/a.mp3"));
+  EXPECT_TRUE(SameFileName(QStringLiteral("/a//b/./c"), QStringLiteral("/a/b/c")));
+  EXPECT_FALSE(SameFileName(QStringLiteral("/a/B"), QStringLiteral("/a/b")));
+}
+
+TEST(PathRules, Pieces) {
+  EXPECT_EQ(FileNamePart(u"/m/a.b.mp3"), QStringLiteral("a.b.mp3"));
+  EXPECT_EQ(FileNamePart(u"C:\\m\\x.avi"), QStringLiteral("x.avi"));
+  EXPECT_EQ(FileNamePart(u"/m/back\\slash.mp3"), QStringLiteral("back\\slash.mp3"));
+  EXPECT_EQ(FileExtension(u"/m.d/a.MP3"), QStringLiteral(".MP3"));
+  EXPECT_EQ(FileExtension(u"/m.d/noext"), QString());
+  EXPECT_EQ(FolderOf(u"/m/a.mp3"), QStringLiteral("/m/"));
+  EXPECT_EQ(WithTrailingDelimiter(QStringLiteral("/m")), QStringLiteral("/m/"));
+  EXPECT_EQ(WithoutTrailingDelimiter(QStringLiteral("/m//")), QStringLiteral("/m"));
+  EXPECT_EQ(WithoutTrailingDelimiter(QStringLiteral("/")), QStringLiteral("/"));
+}
+
+TEST(PathRules, ActualPathCaseRescuesLetterCaseAndWildcards) {
+  test::TempFolder tmp;
+  tmp.Write(QStringLiteral("Music/Album One/Track.MP3"), "x");
+  tmp.Write(QStringLiteral("Music/Album One/other.mp3"), "x");
+  const QString base = tmp.Path();
+  const QString stored = base + QStringLiteral("Music/Album One/Track.MP3");
+  EXPECT_EQ(ActualPathCase(stored, base), stored);  // existing: unchanged
+  EXPECT_EQ(ActualPathCase(base + QStringLiteral("music/album one/track.mp3"), base), stored);
+  EXPECT_EQ(ActualPathCase(QStringLiteral("MUSIC/ALBUM ONE/track.mp3"), base), stored);
+  EXPECT_EQ(ActualPathCase(base + QStringLiteral("music/Album*/o*.mp3"), base),
+            base + QStringLiteral("Music/Album One/other.mp3"));
+  const QString missing = base + QStringLiteral("music/none.mp3");
+  EXPECT_EQ(ActualPathCase(missing, base), missing);
+  EXPECT_EQ(ActualPathCase(QStringLiteral("http://x/y"), base), QStringLiteral("http://x/y"));
+}
+
+TEST(PathRules, Masks) {
+  struct Case {
+    const char* name;
+    const char* mask;
+    bool match;
+  };
+  const Case cases[] = {
+      {"a.mp3", "*.mp3", true},   {"A.MP3", "*.mp3", true}, {"a.mp3x", "*.mp3", false},
+      {"abc", "a?c", true},       {"ac", "a?c", false},     {"", "*", true},
+      {"abc", "", false},         {"sample-1.avi", "*sample*", true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MatchesMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match) << c.name << " " << c.mask;
+  // Many stars against a long near-miss stays fast (no exponential backtracking).
+  const QString name(20000, u'a');
+  EXPECT_FALSE(MatchesMask(name, QString(50, u'*') + u'b'));
+}
+
+}  // namespace
+}  // namespace lorvo
