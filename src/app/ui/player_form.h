@@ -12,14 +12,6 @@ class QListWidget;
 
 namespace lorvo {
 
-class InstanceServer;
-class CommandLineProcessor;
-class PlayListCommands;
-class IgnoredSwitches;
-class PlayList;
-class NoTrackSources;
-class NoTrackPlayer;
-
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
  public:
@@ -28,37 +20,35 @@ class TPlayerForm : public QMainWindow {
   TPlayerForm(StartupState startup, const QString& handOffSocket);
   ~TPlayerForm() override;
 
-  // Registration-only runs never show the window; they process their arguments
-  // and close through QuitTimer.
+  // Registration-only runs never show the window; they process their own
+  // arguments and close through QuitTimer.
   void StartRegistrationRun();
+  // Brings the window to the front; a minimised window stays minimised.
   bool ForceForeground();
 
   // The number of open modal dialogs and message boxes; hand-offs are dropped
   // while it is above zero.
   int ModalDepth() const { return modalDepth_; }
+  // A registration-only run loaded no lists or bindings, so it writes none back.
+  bool SavesAtExit() const { return !startup_.RegistrationRun; }
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
+  struct Parts;
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
+  void ShowStatus(const QString& text);
 
   StartupState startup_;
-  uint8_t resumeMode_ = 2;
   int modalDepth_ = 0;
   bool initialised_ = false;
-  std::unique_ptr<NoTrackSources> sources_;
-  std::unique_ptr<NoTrackPlayer> player_;
-  std::unique_ptr<PlayList> playList_;
-  std::unique_ptr<PlayListCommands> commands_;
-  std::unique_ptr<IgnoredSwitches> switches_;
-  std::unique_ptr<CommandLineProcessor> processor_;
-  std::unique_ptr<InstanceServer> server_;
+  std::unique_ptr<Parts> parts_;
   QListWidget* listBox_ = nullptr;
   QTimer quitTimer_;
+  QString activationToken_;
 };
 
 }  // namespace lorvo

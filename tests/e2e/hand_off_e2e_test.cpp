@@ -1,0 +1,134 @@
+// The real program in real processes: one instance, the hand-off, and a lock
+// that a killed instance does not leave behind.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <memory>
+
+#include "support/temp_folder.h"
+
+namespace lorvo {
+namespace {
+
+class HandOffE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A program folder of its own, so settings never land in the build folder.
+    program_ = tmp_.MakeFolder(QStringLiteral("program"));
+    tmp_.MakeFolder(QStringLiteral("program/Preferences"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LORVO_PLAYER_EXE), program_ + QStringLiteral("lorvo-player")));
+    QFile::setPermissions(program_ + QStringLiteral("lorvo-player"),
+                          QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    runtime_ = tmp_.MakeFolder(QStringLiteral("run"));
+    ::chmod(QFile::encodeName(runtime_).constData(), 0700);
+    media_ = tmp_.MakeFolder(QStringLiteral("media"));
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"}) tmp_.Write(QStringLiteral("media/") + name, "x");
+  }
+
+  void TearDown() override {
+    for (auto& p : processes_)
+      if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+  }
+
+  QProcess& Start(const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+    env.insert(QStringLiteral("HOME"), tmp_.MakeFolder(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.MakeFolder(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.playlist.debug=true"));
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(media_);
+    process->start(program_ + QStringLiteral("lorvo-player"), args);
+    process->waitForStarted(10000);
+    processes_.push_back(std::move(process));
+    return *processes_.back();
+  }
+
+  static bool WaitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QThread::msleep(20);
+    }
+    return true;
+  }
+
+  // Everything the instance logged so far about its play list.
+  QString Log(QProcess& p) {
+    p.waitForReadyRead(50);
+    logs_[&p] += QString::fromUtf8(p.readAllStandardError());
+    return logs_[&p];
+  }
+
+  bool HasEntry(QProcess& p, const QString& name) { return Log(p).contains(QStringLiteral("entry: ") + media_ + name); }
+
+  bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
+
+  // A second start that must hand over and exit.
+  int RunSender(const QStringList& args) {
+    QProcess& p = Start(args);
+    if (!p.waitForFinished(60000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  }
+
+  test::TempFolder tmp_;
+  QString program_, runtime_, media_;
+  std::vector<std::unique_ptr<QProcess>> processes_;
+  std::map<QProcess*, QString> logs_;
+};
+
+TEST_F(HandOffE2E, SecondStartHandsOverAndExitsAfterProcessing) {
+  QProcess& first = Start({QStringLiteral("a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000))
+      << Log(first).toStdString();
+
+  EXPECT_EQ(RunSender({QStringLiteral("b.mp4"), QStringLiteral("/Add")}), 0);
+  // Logged before the sender was answered: B is in the list by the time it exits.
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("b.mp4"))) << Log(first).toStdString();
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("a.mp4")));
+
+  // A start without arguments changes nothing.
+  const qsizetype before = Log(first).size();
+  EXPECT_EQ(RunSender({}), 0);
+  QThread::msleep(300);
+  EXPECT_EQ(Log(first).size(), before);
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(HandOffE2E, MultipleRunsASecondWindow) {
+  QProcess& first = Start({QStringLiteral("a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000));
+  QProcess& second = Start({QStringLiteral("/Multiple"), QStringLiteral("c.mp4")});
+  EXPECT_TRUE(WaitFor([&] { return HasEntry(second, QStringLiteral("c.mp4")); }, 30000)) << Log(second).toStdString();
+  EXPECT_EQ(second.state(), QProcess::Running);
+  EXPECT_FALSE(HasEntry(first, QStringLiteral("c.mp4")));
+}
+
+TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
+  QProcess& first = Start({QStringLiteral("a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000));
+  ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
+  first.waitForFinished(5000);
+  ASSERT_TRUE(Listening());  // the dead instance's socket file is still there
+
+  QProcess& next = Start({QStringLiteral("c.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return HasEntry(next, QStringLiteral("c.mp4")); }, 30000)) << Log(next).toStdString();
+  // It became the first instance: it listens before it processes its own
+  // arguments, so it receives the next hand-off.
+  EXPECT_EQ(RunSender({QStringLiteral("/Add"), QStringLiteral("d.mp4")}), 0);
+  EXPECT_TRUE(HasEntry(next, QStringLiteral("d.mp4"))) << Log(next).toStdString();
+}
+
+}  // namespace
+}  // namespace lorvo
