@@ -371,7 +371,8 @@ QString PlayList::DeriveListSource() const {
   if (IsFolder(listFileName_)) return listFileName_;
   if (IsPlayListFile(listFileName_)) return Exists(listFileName_) ? listFileName_ : QString();
   if (listFileName_.isEmpty() || IsInternetAddress(listFileName_)) return {};
-  const QString folder = FolderOf(listFileName_);
+  // A single track text opened with options: its folder is that of its file.
+  const QString folder = FolderOf(TrackFileName(listFileName_));
   return IsFolder(folder) ? folder : QString();
 }
 

@@ -193,6 +193,8 @@ TEST_F(PlayListTest, ListSourceFollowsListFileName) {
       {F("missing.m3u"), ""},
       {F("a.avi"), folder.Path()},
       {F("missing.avi"), folder.Path()},
+      // The slashes of options are not folders.
+      {F("a.avi") + " /p 5000 /c 5", folder.Path()},
       {F("nowhere/a.avi"), ""},
       {"http://host/dir/a.mp3", ""},
       {"", ""},
