@@ -105,7 +105,8 @@ TFileList PlayList::ExpandItems(const QStringList& items) {
   }
   // Named files of no known type (and missing names) still enter the list, after the rest.
   for (const QString& item : items)
-    if (!IsFolder(item) && !IsPlayListFile(item) && !HoldsText(work, item)) work.append({item, 0});
+    if (!item.isEmpty() && !IsFolder(item) && !IsPlayListFile(item) && !HoldsText(work, item))
+      work.append({item, 0});
   return work;
 }
 

@@ -152,7 +152,7 @@ TEST_F(PlayListTest, ExpandsFoldersListsAddressesAndNamedFiles) {
   folder.Write("sub/f.mp3", "x");
   folder.Write("sub/g.txt", "x");
   const int first = list.AddTracks({F("sub"), playListFile, F("d.txt"), F("missing.avi"), "http://h/s",
-                                    F("q.avi") + " /p 5", F("missing.m3u"), F("D.TXT")});
+                                    F("q.avi") + " /p 5", F("missing.m3u"), F("D.TXT"), ""});
   EXPECT_EQ(first, 0);
   // Scan results in scan order, list entries with their lengths, addresses
   // and texts with options; then files of no known type and missing names.
