@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/path_rules.h"
+
 namespace lorvo {
 namespace {
 
@@ -135,6 +137,14 @@ void ApplyTrackOptions(TFileInfo& info, QStringView optionItems) {
 QString TrackFileName(QStringView text) {
   if (!HasTrackOptions(text)) return text.toString();
   return SplitTrackItems(text).value(0);
+}
+
+QString AbsoluteTrackText(const QString& text, const QString& baseFolder) {
+  if (!HasTrackOptions(text)) return AbsoluteName(text, baseFolder);
+  TFileInfo info = DecodeTrack(text);
+  info.FileName = AbsoluteName(info.FileName, baseFolder);
+  info.ListName = AbsoluteName(info.ListName, baseFolder);
+  return EncodeTrack(info);
 }
 
 }  // namespace lorvo

@@ -43,6 +43,9 @@ QString TrackFileName(QStringView text);
 // Splits a text into items: blanks and control characters separate, double
 // quotes group (a doubled quote inside stands for one).
 QStringList SplitTrackItems(QStringView text);
+// The text with its file and list names made absolute against baseFolder, as
+// play list entries are; addresses and drive names stay as written.
+QString AbsoluteTrackText(const QString& text, const QString& baseFolder);
 // Writes a text in double quotes with inner quotes doubled.
 QString QuoteTrackItem(const QString& item);
 

@@ -103,5 +103,22 @@ TEST(TrackText, ApplyOptionsToDecodedRecord) {
   EXPECT_EQ(EncodeTrack(info), QStringLiteral("\"/m/a b.mp4\" /n Title /p 60000 /s 1000 /e 5000"));
 }
 
+TEST(TrackText, AbsoluteTrackText) {
+  const struct {
+    const char* text;
+    const char* absolute;
+  } cases[] = {
+      {"a b.mp3", "/prog/a b.mp3"},
+      {"sub/../x.avi /l list.m3u /p 5", "/prog/x.avi /l /prog/list.m3u /p 5"},
+      {"x.avi /n \"a name\"", "/prog/x.avi /n \"a name\""},
+      {"/abs/x.avi /l /abs/l.m3u", "/abs/x.avi /l /abs/l.m3u"},
+      {"http://host/a.mp3 /n Radio", "http://host/a.mp3 /n Radio"},
+      {"C:\\Music\\a.mp3", "C:\\Music\\a.mp3"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AbsoluteTrackText(QString::fromUtf8(c.text), QStringLiteral("/prog")).toStdString(), c.absolute);
+}
+
 }  // namespace
 }  // namespace lorvo

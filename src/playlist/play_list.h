@@ -1,0 +1,113 @@
+#pragma once
+// The play list: the ordered track texts with their durations, the current
+// entry, where the list came from, and every operation that fills, edits and
+// queries it. Views and actions follow it through its signals.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "playlist/file_list.h"
+#include "playlist/play_list_settings.h"
+#include "playlist/track_text.h"
+
+namespace lorvo {
+
+class ListMessages;
+class RandomTrack;
+class TrackHistory;
+class TrackPlayer;
+class TrackSources;
+
+class PlayList : public QObject {
+  Q_OBJECT
+
+ public:
+  PlayList(TrackSources& sources, TrackPlayer& player, TrackHistory& history, RandomTrack& random,
+           ListMessages& messages, QObject* parent = nullptr);
+  ~PlayList() override;
+
+  PlayListSettings& Settings() { return settings_; }
+
+  // Nested bracket around bulk changes; the outermost end with `changed`
+  // re-finds the current entry and refreshes actions, view and status.
+  void BeginListChange();
+  void EndListChange(bool changed);
+
+  bool OpenTracks(const QStringList& items);
+  int AddTracks(const QStringList& items);
+  int MoveTracks(const QList<int>& indexes, int target);
+  void DeleteTrack(int index);
+  void DeleteTracks(const QList<int>& indexes);
+  void ClearList();
+  void ReplaceTrack(int index, const QString& text);
+  void ReplaceTracks(const QStringList& texts);
+  int FindTrack(const QString& text) const;
+
+  int TrackCount() const { return static_cast<int>(entries_.size()); }
+  QString TrackText(int index) const;
+  int32_t TrackDuration(int index) const;
+  void SetTrackDuration(int index, int32_t duration);
+  const TFileList& Entries() const { return entries_; }
+
+  bool PlayTrack(int index);
+  bool OpenTrackText(const QString& text);
+  bool OpenListAndPlay(const QStringList& items, const QString& selectText = QString());
+  void UpdateList();
+  void CloseList();
+  int PasteTracks(const QString& clipboardText);
+
+  // Has the list view select entries first..last.
+  void SelectTracks(int first, int last);
+
+  int PlayIndex() const { return playIndex_; }
+  QString PlayText() const { return playText_; }
+  QString PlayFileName() const { return playFileName_; }
+  QString ListFileName() const { return listFileName_; }
+  QString ListSource() const { return listSource_; }
+  void SetListFileName(const QString& name);
+
+ signals:
+  // Next, previous, random, update, clear, search, sync and list pop-up actions.
+  void ListActionsEnabled(bool listNonEmpty);
+  void ListViewRebuild();
+  void ListViewSelectRange(int first, int last);
+  void StatusPositionChanged(int position, int count);
+  // Parent, previous and next folder actions: enabled when ListSource is set.
+  void DirectoryActionsEnabled(bool enabled);
+  // Busy from the outermost BeginListChange to its EndListChange.
+  void ListBusy(bool busy);
+
+ private:
+  class ListChange;
+
+  bool IsPlayListFile(const QString& name) const;
+  TFileList ExpandItems(const QStringList& items);
+  TFileList ScanFolderOf(const QString& file);
+  void PrepareScan(const QStringList& items);
+  void ShowLoadResult(bool found);
+  void ClearListFileNameUnlessPlayList();
+  QString DeriveListSource() const;
+  bool PlayFromCurrentList(const QString& text);
+  void HandOverState(const TFileInfo& info);
+
+  TrackSources& sources_;
+  TrackPlayer& player_;
+  TrackHistory& history_;
+  RandomTrack& random_;
+  ListMessages& messages_;
+  PlayListSettings settings_;
+
+  TFileList entries_;
+  int playIndex_ = -1;
+  QString playText_;
+  QString playFileName_;
+  QString listFileName_;
+  QString listSource_;
+  int changeDepth_ = 0;
+  // OpenListAndPlay reports its own outcome by playing.
+  bool quietLoad_ = false;
+  // Set while a caller hands over the opened track's state itself.
+  bool stateHandedOver_ = false;
+};
+
+}  // namespace lorvo
