@@ -130,5 +130,15 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
   EXPECT_TRUE(HasEntry(next, QStringLiteral("d.mp4"))) << Log(next).toStdString();
 }
 
+TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothing) {
+  QProcess& run = Start({QStringLiteral("/Multiple"), QStringLiteral("/Reg"), QStringLiteral("NoOpenMenu")});
+  ASSERT_TRUE(run.waitForFinished(30000));
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0);
+  // Nothing was loaded, so nothing is written back into the data folder.
+  const QStringList written = QDir(program_).entryList(QDir::Files);
+  EXPECT_EQ(written, QStringList{QStringLiteral("lorvo-player")});
+}
+
 }  // namespace
 }  // namespace lorvo

@@ -10,12 +10,13 @@
 #include "app/command_line_processor.h"
 #include "platform/instance_channel.h"
 #include "playlist/list_messages.h"
+#include "playlist/file_types.h"
 #include "playlist/play_list.h"
+#include "playlist/play_list_sources.h"
 #include "playlist/random_track.h"
 #include "playlist/track_caption.h"
 #include "playlist/track_history.h"
 #include "playlist/track_player.h"
-#include "playlist/track_sources.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 
@@ -84,12 +85,15 @@ class IgnoredSwitches : public FurtherSwitches {
 
 struct TPlayerForm::Parts {
   explicit Parts(TPlayerForm& form)
-      : messages([&form](const QString& text) { form.ShowStatus(text); }),
-        playList(*sources, player, history, random, messages),
+      : sources(types, sourceSettings),
+        messages([&form](const QString& text) { form.ShowStatus(text); }),
+        playList(sources, player, history, random, messages),
         commands(playList),
         processor(commands, switches, playList.Settings().ResumeMode, [&form] { return form.ForceForeground(); }) {}
 
-  std::unique_ptr<TrackSources> sources;
+  FileTypes types;
+  PlayListSourceSettings sourceSettings;
+  PlayListSources sources;
   NoTrackPlayer player;
   NoHistory history;
   UniformRandomTrack random;
@@ -175,7 +179,7 @@ void TPlayerForm::ShowPlayList() {
   const PlayList& list = parts_->playList;
   listBox_->clear();
   for (const TrackEntry& entry : list.Entries())
-    listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, 1));
+    listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
   qCDebug(lcPlayList).noquote() << "entries:" << list.TrackCount();
   for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
 }
