@@ -9,7 +9,7 @@ namespace lorvo {
 
 // Value units: slots, filters, tracks, favorites and tools are indexes (255 is
 // "nothing" where the family says so); rates and zoom are percent; aspect is
-// kAspectRatios' index with kAspectCustom the custom-ratio setting; volume
+// 0 5:4, 1 4:3, 2 8:5, 3 16:9 and kAspectCustom the custom-ratio setting; volume
 // 0..10000; balance -10000..10000; colour presets 0..2 and 255 the default;
 // focus 0 display, 1 address box, 2 folder box, 3 list box; option pages
 // 0..10 with kLastOptionPage; sort direction 0 ascending, 1 descending,
