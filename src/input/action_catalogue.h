@@ -1,0 +1,103 @@
+#pragma once
+// Every command of the user is one named action of this catalogue. Menus,
+// buttons, keys, hot keys, media keys, the mouse, the tray and the command
+// line all resolve to an action and call Execute. The feature that owns an
+// action registers its handler; an action without one is disabled.
+#include <QAnyStringView>
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "input/action_families.h"
+#include "input/action_repeater.h"
+#include "input/action_table.h"
+#include "input/modal_depth.h"
+#include "input/startup_rule.h"
+
+class QAction;
+
+namespace lorvo {
+
+class ActionCatalogue : public QObject {
+  Q_OBJECT
+
+ public:
+  using Handler = std::function<void(QAction* sender)>;
+  // `value` is the sender's value in the family, or the family's no-match value.
+  using FamilyHandler = std::function<void(QAction* sender, std::optional<int> value)>;
+
+  explicit ActionCatalogue(QObject* parent = nullptr);
+  ~ActionCatalogue() override;
+
+  int Count() const { return static_cast<int>(entries_.size()); }
+  QAction* At(int index) const;
+  const ActionInfo& Info(int index) const { return *entries_[index].Info; }
+  int IndexOf(const QAction* action) const;
+  // Compares ignoring case; the first match in catalogue order, else none.
+  QAction* Find(QAnyStringView name) const;
+
+  // Returns false for a name that is no action. An empty handler removes it.
+  bool SetHandler(QAnyStringView name, Handler handler);
+  void SetHandler(ActionFamily family, FamilyHandler handler);
+  // The owning feature's enabled state (a list that is empty, no track open).
+  void SetEnabled(QAction* action, bool enabled);
+  void RefreshEnabled();
+
+  // Runs the action's handler with the action as sender. False when the
+  // action is disabled, or when the gate swallowed it.
+  bool Execute(QAction* action);
+  bool Execute(QAnyStringView name);
+
+  // The gate opens at the first paint before the command line is applied and
+  // closes when closing of the main window begins.
+  void SetGateOpen(bool open) { gateOpen_ = open; }
+  bool GateOpen() const { return gateOpen_; }
+  // Set once the command line and the restored play state are applied.
+  void SetInteractive(bool interactive) { interactive_ = interactive; }
+  bool Interactive() const { return interactive_; }
+
+  // Checking a radio member unchecks the rest of its group.
+  void SetChecked(QAction* action, bool checked);
+  std::optional<int> FamilyValue(ActionFamily family, const QAction* sender) const;
+  // The start-up rule applied with the current interactive flag.
+  bool ToggleState(const QAction* sender, bool current) const;
+  RadioChoice RadioSelection(ActionFamily family, const QAction* sender, int current) const;
+
+  ActionRepeater& Repeater() { return *repeater_; }
+  ModalDepth& Modal() { return modal_; }
+
+  // ExitAction closes the main window through this, from QuitTimer, so the
+  // action and whatever called it return first.
+  void SetCloseFunction(std::function<void()> close);
+  const QTimer& QuitTimer() const { return quitTimer_; }
+
+ private:
+  struct Entry {
+    QAction* Action;
+    const ActionInfo* Info;
+    Handler Run;
+    std::function<bool()> Available;  // built-in handlers' own condition
+    bool Enabled = true;
+  };
+  void RefreshEnabled(Entry& entry);
+  void InstallBuiltInHandlers();
+  void Triggered(QAction* action, bool checked);
+
+  std::vector<Entry> entries_;
+  QHash<QString, int> byFoldedName_;
+  QHash<const QAction*, int> byAction_;
+  QHash<int, std::vector<QAction*>> groups_;
+  bool gateOpen_ = false;
+  bool interactive_ = false;
+  std::unique_ptr<ActionRepeater> repeater_;
+  ModalDepth modal_;
+  QTimer quitTimer_;
+  std::function<void()> close_;
+};
+
+}  // namespace lorvo
