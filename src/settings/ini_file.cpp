@@ -101,8 +101,10 @@ QString IniFile::ToText() const {
 }
 
 bool IniFile::Save(const QString& path) const {
+  // A file without write permission for its owner is read-only even for a
+  // user (root) whom the system would let write it.
   const QFileInfo info(path);
-  if (info.exists() && !info.isWritable()) return false;
+  if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = EncodeStoredText(ToText());
