@@ -174,13 +174,15 @@ void IniFile::SetValue(QStringView section, QStringView key, const QString& valu
 void IniFile::DeleteKey(QStringView section, QStringView key) {
   Section* s = FindSection(section);
   if (!s || !s->Find(key)) return;
-  std::erase_if(s->entries, [&](const Entry& e) { return e.key.compare(key, Qt::CaseInsensitive) == 0; });
+  const QString folded = Folded(key);
+  std::erase_if(s->entries, [&](const Entry& e) { return Folded(e.key) == folded; });
   s->Reindex();
 }
 
 void IniFile::EraseSection(QStringView section) {
   if (!FindSection(section)) return;
-  std::erase_if(sections_, [&](const Section& s) { return s.name.compare(section, Qt::CaseInsensitive) == 0; });
+  const QString folded = Folded(section);
+  std::erase_if(sections_, [&](const Section& s) { return Folded(s.name) == folded; });
   ReindexSections();
 }
 
