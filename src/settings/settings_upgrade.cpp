@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <optional>
 
 #include "settings/comma_text.h"
 #include "settings/ini_file.h"
@@ -185,12 +186,30 @@ const Operation kOperations[] = {
 };
 
 // Names can stand anywhere (section names, keys, values, inside longer
-// names), so the replacement runs over the file's whole text.
-void ReplaceText(IniFile& ini, const char* from, const char* to) {
-  QString text = ini.ToText();
-  text.replace(QLatin1String(from), QLatin1String(to), Qt::CaseInsensitive);
-  ini = IniFile::FromText(text);
-}
+// names), so replacements run over the file's whole text. A run of them works
+// on one text, rebuilt into the file before anything reads it: the file a
+// rebuild gives does not depend on how many replacements ran in between.
+class TextReplacer {
+ public:
+  explicit TextReplacer(IniFile& ini) : ini_(ini) {}
+  ~TextReplacer() { Rebuild(); }
+  void Replace(const char* from, const char* to) {
+    if (!text_) text_ = ini_.ToText();
+    text_->replace(QLatin1String(from), QLatin1String(to), Qt::CaseInsensitive);
+  }
+  IniFile& Rebuilt() {
+    Rebuild();
+    return ini_;
+  }
+
+ private:
+  void Rebuild() {
+    if (text_) ini_ = IniFile::FromText(*text_);
+    text_.reset();
+  }
+  IniFile& ini_;
+  std::optional<QString> text_;
+};
 
 }  // namespace
 
@@ -227,10 +246,13 @@ bool SettingsUpgrade::UpgradeSettings(IniFile& ini, const QString& path) const {
       ini.Save(path);
     }
   }
-  for (const Operation& op : kOperations) {
-    if (CompareVersions(stored, QString::fromLatin1(op.threshold)) >= 0) continue;
-    if (op.special) op.special(ini, dataFolder_);
-    else ReplaceText(ini, op.from, op.to);
+  {
+    TextReplacer replacer(ini);
+    for (const Operation& op : kOperations) {
+      if (CompareVersions(stored, QString::fromLatin1(op.threshold)) >= 0) continue;
+      if (op.special) op.special(replacer.Rebuilt(), dataFolder_);
+      else replacer.Replace(op.from, op.to);
+    }
   }
   ini.WriteString(kSystem, kVersion, currentVersion_);
   const QDateTime now = now_();
