@@ -1,6 +1,5 @@
 #include "settings/general_section.h"
 
-#include <algorithm>
 #include <variant>
 
 #include "settings/ini_file.h"
@@ -163,14 +162,6 @@ void ReadKey(const IniFile& ini, const Key& k, S& v) {
 bool PresetSelected(int colorIndex) { return colorIndex >= 0 && colorIndex <= 2; }
 
 }  // namespace
-
-double ClampRate(double rate) {
-  // The engine cannot run at rate 0: it stands for the slowest forward rate.
-  if (rate == 0) return 0.0000001;
-  return std::clamp(rate, -1000.0, 1000.0);
-}
-
-double ClampZoom(double zoom) { return std::clamp(zoom, 0.01, 99.4); }
 
 void WriteGeneral(IniFile& ini, GeneralSettings& values, const GeneralSettingsTarget* target) {
   if (target) target->CollectGeneral(values);

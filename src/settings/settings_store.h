@@ -45,6 +45,7 @@ class SettingsStore {
   IniFile::LoadResult LoadAtCreation();
   // The in-memory copy the sections are read from until the first paint.
   const IniFile& Memory() const { return memory_; }
+  // After the first paint has read its sections and written the copy.
   void ReleaseMemory() { memory_.Clear(); }
 
   // At the first paint, first instance only: marks the run as not yet ended
