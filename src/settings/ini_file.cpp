@@ -1,47 +1,86 @@
 #include "settings/ini_file.h"
 
 #include <QFile>
-#include <QLocale>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 #include "core/text_codec.h"
 
 namespace lorvo {
 namespace {
-bool SameName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString Folded(QStringView name) { return name.toString().toCaseFolded(); }
+
+// Only blanks and control characters are trimmed: a value may begin with an
+// ideographic space, which QString::trimmed() would take away.
+QStringView TrimBlanks(QStringView text) {
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && text[begin].unicode() <= u' ') ++begin;
+  while (end > begin && text[end - 1].unicode() <= u' ') --end;
+  return text.mid(begin, end - begin);
+}
+
+int DigitValue(QChar c, int base) {
+  const char16_t u = c.unicode();
+  int digit = -1;
+  if (u >= u'0' && u <= u'9') digit = u - u'0';
+  else if (u >= u'a' && u <= u'f') digit = u - u'a' + 10;
+  else if (u >= u'A' && u <= u'F') digit = u - u'A' + 10;
+  return digit < base ? digit : -1;
+}
+
 }  // namespace
+
+const IniFile::Entry* IniFile::Section::Find(QStringView key) const {
+  const auto it = index.constFind(Folded(key));
+  return it == index.cend() ? nullptr : &entries[*it];
+}
+
+IniFile::Entry& IniFile::Section::Add(QStringView key, const QString& value) {
+  index.insert(Folded(key), entries.size());
+  entries.push_back({key.toString(), value});
+  return entries.back();
+}
+
+void IniFile::Section::Reindex() {
+  index.clear();
+  for (size_t i = 0; i < entries.size(); ++i) index.insert(Folded(entries[i].key), i);
+}
 
 IniFile IniFile::FromText(QStringView text) {
   IniFile ini;
   Section* current = nullptr;
-  for (QStringView line : text.tokenize(u'\n')) {
-    line = line.trimmed();
+  // Lines end in CR LF, but a lone CR or LF ends a line as well.
+  qsizetype start = 0;
+  while (start < text.size()) {
+    qsizetype stop = start;
+    while (stop < text.size() && text[stop] != u'\r' && text[stop] != u'\n') ++stop;
+    const QStringView line = TrimBlanks(text.mid(start, stop - start));
+    start = stop + 1;
     if (line.isEmpty() || line.startsWith(u';')) continue;
     if (line.startsWith(u'[') && line.endsWith(u']')) {
-      const QStringView name = line.mid(1, line.size() - 2).trimmed();
+      const QStringView name = TrimBlanks(line.mid(1, line.size() - 2));
       current = ini.FindSection(name);
-      if (!current) {
-        ini.sections_.push_back({name.toString(), {}});
-        current = &ini.sections_.back();
-      }
+      if (!current) current = &ini.AddSection(name);
       continue;
     }
     const qsizetype eq = line.indexOf(u'=');
     if (!current || eq < 0) continue;
-    const QStringView key = line.left(eq).trimmed();
+    const QStringView key = TrimBlanks(line.left(eq));
     if (key.isEmpty()) continue;
     // The first occurrence of a key wins, as the original reader did.
-    const bool known = std::any_of(current->entries.begin(), current->entries.end(),
-                                   [&](const Entry& e) { return SameName(e.key, key); });
-    if (!known) current->entries.push_back({key.toString(), line.mid(eq + 1).trimmed().toString()});
+    if (!current->Find(key)) current->Add(key, TrimBlanks(line.mid(eq + 1)).toString());
   }
   return ini;
 }
 
 IniFile::LoadResult IniFile::Load(const QString& path) {
-  sections_.clear();
+  Clear();
   QFile file(path);
   if (!file.exists()) return LoadResult::Missing;
   if (!file.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
@@ -62,6 +101,10 @@ QString IniFile::ToText() const {
 }
 
 bool IniFile::Save(const QString& path) const {
+  // A file without write permission for its owner is read-only even for a
+  // user (root) whom the system would let write it.
+  const QFileInfo info(path);
+  if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   const QByteArray bytes = EncodeStoredText(ToText());
@@ -72,14 +115,29 @@ bool IniFile::Save(const QString& path) const {
   return file.commit();
 }
 
+void IniFile::Clear() {
+  sections_.clear();
+  section_index_.clear();
+}
+
 const IniFile::Section* IniFile::FindSection(QStringView name) const {
-  for (const Section& s : sections_)
-    if (SameName(s.name, name)) return &s;
-  return nullptr;
+  const auto it = section_index_.constFind(Folded(name));
+  return it == section_index_.cend() ? nullptr : &sections_[*it];
 }
 
 IniFile::Section* IniFile::FindSection(QStringView name) {
   return const_cast<Section*>(std::as_const(*this).FindSection(name));
+}
+
+IniFile::Section& IniFile::AddSection(QStringView name) {
+  section_index_.insert(Folded(name), sections_.size());
+  sections_.push_back({name.toString(), {}, {}});
+  return sections_.back();
+}
+
+void IniFile::ReindexSections() {
+  section_index_.clear();
+  for (size_t i = 0; i < sections_.size(); ++i) section_index_.insert(Folded(sections_[i].name), i);
 }
 
 bool IniFile::HasSection(QStringView section) const { return FindSection(section) != nullptr; }
@@ -101,37 +159,35 @@ QStringList IniFile::KeyNames(QStringView section) const {
 
 std::optional<QString> IniFile::Value(QStringView section, QStringView key) const {
   if (const Section* s = FindSection(section))
-    for (const Entry& e : s->entries)
-      if (SameName(e.key, key)) return e.value;
+    if (const Entry* e = s->Find(key)) return e->value;
   return std::nullopt;
 }
 
 void IniFile::SetValue(QStringView section, QStringView key, const QString& value) {
   Section* s = FindSection(section);
-  if (!s) {
-    sections_.push_back({section.toString(), {}});
-    s = &sections_.back();
-  }
-  for (Entry& e : s->entries) {
-    if (SameName(e.key, key)) {
-      e.value = value;
-      return;
-    }
-  }
-  s->entries.push_back({key.toString(), value});
+  if (!s) s = &AddSection(section);
+  const auto it = s->index.constFind(Folded(key));
+  if (it != s->index.cend()) s->entries[*it].value = value;
+  else s->Add(key, value);
 }
 
 void IniFile::DeleteKey(QStringView section, QStringView key) {
-  if (Section* s = FindSection(section))
-    std::erase_if(s->entries, [&](const Entry& e) { return SameName(e.key, key); });
+  Section* s = FindSection(section);
+  if (!s || !s->Find(key)) return;
+  const QString folded = Folded(key);
+  std::erase_if(s->entries, [&](const Entry& e) { return Folded(e.key) == folded; });
+  s->Reindex();
 }
 
 void IniFile::EraseSection(QStringView section) {
-  std::erase_if(sections_, [&](const Section& s) { return SameName(s.name, section); });
+  if (!FindSection(section)) return;
+  const QString folded = Folded(section);
+  std::erase_if(sections_, [&](const Section& s) { return Folded(s.name) == folded; });
+  ReindexSections();
 }
 
 std::optional<int> IniFile::ParseInteger(QStringView text) {
-  text = text.trimmed();
+  text = TrimBlanks(text);
   bool negative = false;
   if (text.startsWith(u'-') || text.startsWith(u'+')) {
     negative = text.front() == u'-';
@@ -143,22 +199,31 @@ std::optional<int> IniFile::ParseInteger(QStringView text) {
     text = text.mid(2);
   }
   if (text.isEmpty()) return std::nullopt;
-  bool ok = false;
-  const qulonglong magnitude = text.toULongLong(&ok, base);
-  if (!ok) return std::nullopt;
+  constexpr quint64 kMaxMagnitude = std::numeric_limits<uint32_t>::max();
+  quint64 magnitude = 0;
+  for (const QChar c : text) {
+    const int digit = DigitValue(c, base);
+    if (digit < 0) return std::nullopt;
+    magnitude = magnitude * base + digit;
+    if (magnitude > kMaxMagnitude) return std::nullopt;
+  }
   // Hexadecimal covers the whole 32-bit pattern ("0xFFFFFFFF" is -1).
+  if (base == 16 && !negative) return static_cast<int>(static_cast<uint32_t>(magnitude));
   const qint64 value = negative ? -static_cast<qint64>(magnitude) : static_cast<qint64>(magnitude);
-  if (base == 16 && !negative && magnitude <= std::numeric_limits<uint32_t>::max())
-    return static_cast<int>(static_cast<uint32_t>(magnitude));
-  if (magnitude > static_cast<qulonglong>(std::numeric_limits<qint64>::max())) return std::nullopt;
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(value);
 }
 
 std::optional<double> IniFile::ParseReal(QStringView text) {
-  bool ok = false;
-  const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-  if (!ok) return std::nullopt;
+  text = TrimBlanks(text);
+  if (text.startsWith(u'+') && !text.mid(1).startsWith(u'-')) text = text.mid(1);
+  // Always "." whatever the locale; a decimal comma, group separators,
+  // infinities and NaN give the default.
+  const QByteArray latin = text.toLatin1();
+  double value = 0;
+  const auto [end, error] = std::from_chars(latin.constData(), latin.constData() + latin.size(), value);
+  if (latin.isEmpty() || error != std::errc{} || end != latin.constData() + latin.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 

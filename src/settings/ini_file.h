@@ -3,6 +3,7 @@
 // the order they were first written, unknown ones kept untouched, CR LF lines,
 // code page 932 (UTF-8 with a byte-order mark only when code page 932 cannot
 // hold the text). QSettings is not used: it changes case, order and encoding.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,6 +20,7 @@ class IniFile {
   LoadResult Load(const QString& path);
   QString ToText() const;
   // Writes the whole store atomically: the old file or the new one, never half.
+  // A file the user made read-only is left alone, as the original system did.
   bool Save(const QString& path) const;
 
   bool HasSection(QStringView section) const;
@@ -32,7 +34,7 @@ class IniFile {
   void DeleteKey(QStringView section, QStringView key);
   // An erased section written again moves to the end of the file.
   void EraseSection(QStringView section);
-  void Clear() { sections_.clear(); }
+  void Clear();
 
   // Typed values: each gives `fallback` when the key is missing or malformed.
   int ReadInteger(QStringView section, QStringView key, int fallback) const;
@@ -59,13 +61,22 @@ class IniFile {
     QString key;
     QString value;
   };
+  // Names are looked up through case-folded indexes so that large files stay
+  // linear to load.
   struct Section {
     QString name;
     std::vector<Entry> entries;
+    QHash<QString, size_t> index;
+    const Entry* Find(QStringView key) const;
+    Entry& Add(QStringView key, const QString& value);
+    void Reindex();
   };
   const Section* FindSection(QStringView name) const;
   Section* FindSection(QStringView name);
+  Section& AddSection(QStringView name);
+  void ReindexSections();
   std::vector<Section> sections_;
+  QHash<QString, size_t> section_index_;
 };
 
 }  // namespace lorvo

@@ -1,6 +1,14 @@
 #include "settings/ini_file.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "support/temp_folder.h"
 
@@ -72,6 +80,82 @@ TEST(IniFile, SaveAndLoadRoundTripInBothEncodings) {
 
   EXPECT_EQ(back.Load(tmp.File(QStringLiteral("none.ini"))), IniFile::LoadResult::Missing);
   EXPECT_FALSE(ini.Save(tmp.File(QStringLiteral("no/such/folder/x.ini"))));
+}
+
+TEST(IniFile, TrimsOnlyBlanksAndAcceptsAnyLineEnd) {
+  // An ideographic space is part of a value; tabs and other control
+  // characters around it are blanks.
+  const IniFile ini = IniFile::FromText(
+      u"[S]\rA=\u3000title\u3000\t\nB = 1 \r\n\t[T] \rC=\u00A0x\n");
+  EXPECT_EQ(ini.ReadString(u"S", u"A", {}), QStringLiteral("\u3000title\u3000"));
+  EXPECT_EQ(ini.ReadInteger(u"S", u"B", 0), 1);
+  EXPECT_EQ(ini.ReadString(u"T", u"C", {}), QStringLiteral("\u00A0x"));
+}
+
+TEST(IniFile, NumbersAreStrict) {
+  const struct {
+    const char16_t* text;
+    std::optional<int> value;
+  } integers[] = {
+      {u"+7", 7},          {u"-2147483648", -2147483648}, {u"2147483648", std::nullopt},
+      {u"0X1f", 31},       {u"0x", std::nullopt},         {u"0x0x10", std::nullopt},
+      {u"- 5", std::nullopt}, {u"\uFF11", std::nullopt},   {u"1 2", std::nullopt},
+      {u"-0x80000000", -2147483648}, {u"0x100000000", std::nullopt}, {u"$10", std::nullopt},
+  };
+  for (const auto& c : integers) EXPECT_EQ(IniFile::ParseInteger(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+  const struct {
+    const char16_t* text;
+    std::optional<double> value;
+  } reals[] = {
+      {u"1.5", 1.5},         {u"+1.5", 1.5},           {u"-.5", -0.5},          {u"1e-7", 1e-7},
+      {u"1,5", std::nullopt}, {u"1 000", std::nullopt}, {u"inf", std::nullopt},  {u"NaN", std::nullopt},
+      {u"1e999", std::nullopt}, {u"+-1", std::nullopt}, {u"0x10", std::nullopt}, {u"", std::nullopt},
+  };
+  for (const auto& c : reals) EXPECT_EQ(IniFile::ParseReal(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+  EXPECT_EQ(IniFile::RealText(0.0000001), QStringLiteral("1e-07"));
+  EXPECT_EQ(IniFile::ParseReal(IniFile::RealText(0.1 + 0.2)), 0.3);  // 15 digits
+}
+
+TEST(IniFile, ReadOnlyFileIsNotReplaced) {
+  test::TempFolder tmp;
+  const QString path = tmp.Write(QStringLiteral("LorvoPlayer.ini"), "[General]\r\nVolume=1\r\n");
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+  IniFile ini;
+  ini.WriteInteger(u"General", u"Volume", 2);
+  EXPECT_FALSE(ini.Save(path));
+  EXPECT_EQ(tmp.Read(path), QByteArray("[General]\r\nVolume=1\r\n"));
+}
+
+TEST(IniFile, ProcessKilledWhileSavingLeavesOldOrNewFile) {
+  test::TempFolder tmp;
+  const QString path = tmp.File(QStringLiteral("LorvoPlayer.ini"));
+  // Two large versions of the file, so a kill is likely to land mid-write.
+  IniFile first;
+  IniFile second;
+  for (int i = 0; i < 20000; ++i) {
+    first.WriteString(u"History", QStringLiteral("Item%1").arg(i), QStringLiteral("/media/一/%1.mkv").arg(i));
+    second.WriteString(u"History", QStringLiteral("Item%1").arg(i), QStringLiteral("/media/二/%1.mkv").arg(i));
+  }
+  ASSERT_TRUE(first.Save(path));
+  const QByteArray old = tmp.Read(path);
+  ASSERT_TRUE(second.Save(path));
+  const QByteArray fresh = tmp.Read(path);
+  for (int round = 0; round < 5; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) {
+        first.Save(path);
+        second.Save(path);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * round));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const QByteArray now = tmp.Read(path);
+    EXPECT_TRUE(now == old || now == fresh) << "round " << round << ": " << now.size() << " bytes";
+  }
 }
 
 }  // namespace
