@@ -79,6 +79,10 @@ TEST(PathRules, Masks) {
       {"a.mp3", "*.mp3", true},   {"A.MP3", "*.mp3", true}, {"a.mp3x", "*.mp3", false},
       {"abc", "a?c", true},       {"ac", "a?c", false},     {"", "*", true},
       {"abc", "", false},         {"sample-1.avi", "*sample*", true},
+      // Bracketed sets and ranges, negation, and an unclosed "[" taken literally.
+      {"b.mp3", "[a-c].mp3", true}, {"D.mp3", "[a-c].mp3", false}, {"B.mp3", "[a-c].mp3", true},
+      {"x1", "x[!0-9]", false},     {"xy", "x[!0-9]", true},       {"x[", "x[", true},
+      {"track07.ogg", "track[0-9][0-9].*", true}, {"a]", "[xa]]", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchesMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match) << c.name << " " << c.mask;
