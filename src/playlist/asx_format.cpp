@@ -5,6 +5,12 @@
 namespace lorvo {
 namespace {
 
+QString AsciiLower(QString text) {
+  for (QChar& c : text)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+  return text;
+}
+
 bool IsSeparator(QChar c) { return c == u'=' || (c.unicode() >= 1 && c.unicode() <= 32); }
 
 // Items of an element: separated by "=" and control characters or blanks; an
@@ -67,7 +73,7 @@ std::optional<TFileList> AsxFormat::Read(QStringView text, const NameTest& isPla
     QSet<QString> seen;
     for (const QString& item : Items(text)) {
       if (!isPlayable(item)) continue;
-      const QString key = item.toLower();
+      const QString key = AsciiLower(item);
       if (seen.contains(key)) continue;
       seen.insert(key);
       entries.append({item, 0});

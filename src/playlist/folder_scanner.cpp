@@ -1,6 +1,7 @@
 #include "playlist/folder_scanner.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>
@@ -24,6 +25,12 @@ struct DirCloser {
 };
 
 }  // namespace
+
+bool FolderScanner::IncludeHiddenFor(const QString& firstItem) {
+  const QString path = TrackFileName(firstItem);
+  if (IsInternetAddress(path) || !QFileInfo::exists(path)) return true;
+  return FileNamePart(WithoutTrailingDelimiter(path)).startsWith(u'.');
+}
 
 void FolderScanner::SetScanExtensions(const QStringList& extensions) {
   extensions_.clear();

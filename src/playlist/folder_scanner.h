@@ -19,6 +19,10 @@ class FolderScanner {
  public:
   explicit FolderScanner(const ScanSettings& settings) : settings_(settings) {}
 
+  // Whether a scan for an open or add request includes hidden entries: as the
+  // first item is hidden, and on when it cannot be looked at (missing, an address).
+  static bool IncludeHiddenFor(const QString& firstItem);
+
   void SetScanExtensions(const QStringList& extensions);
   // Hidden entries are those whose name starts with a dot.
   void SetIncludeHidden(bool include) { includeHidden_ = include; }

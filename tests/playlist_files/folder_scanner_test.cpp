@@ -70,6 +70,15 @@ TEST_F(FolderScannerTest, DepthHiddenTypesAndExclusions) {
   }
 }
 
+TEST_F(FolderScannerTest, HiddenEntriesFollowTheFirstItem) {
+  EXPECT_TRUE(FolderScanner::IncludeHiddenFor(folder_.File(".hidden.mp3")));
+  EXPECT_TRUE(FolderScanner::IncludeHiddenFor(folder_.File(".secret/")));
+  EXPECT_FALSE(FolderScanner::IncludeHiddenFor(folder_.File("top.mp3") + " /s 5"));
+  EXPECT_FALSE(FolderScanner::IncludeHiddenFor(folder_.File("l1")));
+  EXPECT_TRUE(FolderScanner::IncludeHiddenFor(folder_.File("missing.mp3")));
+  EXPECT_TRUE(FolderScanner::IncludeHiddenFor("http://host/a.mp3"));
+}
+
 TEST_F(FolderScannerTest, ExclusionTestsNamesOnly) {
   settings_.ExcludeFilter = "sample \"\" *.TXT";
   FolderScanner scanner(settings_);
