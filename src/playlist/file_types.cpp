@@ -26,6 +26,17 @@ constexpr FilterLabel kFilterLabels[] = {{FileKind::Video, "ビデオファイ�
                                          {FileKind::Image, "画像ファイル"},
                                          {FileKind::PlayList, "プレイリストファイル"}};
 
+// An item against an extension key, without building the item's key.
+bool SameExtension(QStringView item, QStringView key) {
+  if (item.startsWith(u'.')) item = item.mid(1);
+  if (item.size() != key.size()) return false;
+  for (qsizetype i = 0; i < item.size(); ++i) {
+    const char16_t c = item[i].unicode();
+    if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != key[i].unicode()) return false;
+  }
+  return true;
+}
+
 bool LessIgnoringAsciiCase(const QString& a, const QString& b) {
   return ExtensionKey(a) < ExtensionKey(b) || (ExtensionKey(a) == ExtensionKey(b) && a < b);
 }
@@ -73,7 +84,12 @@ void FileTypes::SetListText(FileKind kind, const QString& text) {
 
 bool FileTypes::HasExt(QStringView fileName, const QStringList& list) {
   const QString extension = ExtensionKey(FileExtension(fileName));
-  return std::any_of(list.begin(), list.end(), [&](const QString& item) { return ExtensionKey(item) == extension; });
+  return std::any_of(list.begin(), list.end(), [&](const QString& item) { return SameExtension(item, extension); });
+}
+
+bool FileTypes::IsMediaFile(QStringView fileName) const {
+  return HasExt(fileName, List(FileKind::Video)) || HasExt(fileName, List(FileKind::Audio)) ||
+         HasExt(fileName, List(FileKind::Image));
 }
 
 bool FileTypes::IsKnownType(QStringView fileName) const {

@@ -29,7 +29,7 @@ class FileTypes {
 
   bool IsPlayListFile(QStringView fileName) const { return HasExt(fileName, List(FileKind::PlayList)); }
   bool IsImageFile(QStringView fileName) const { return HasExt(fileName, List(FileKind::Image)); }
-  bool IsMediaFile(QStringView fileName) const { return HasExt(fileName, MediaExtensions()); }
+  bool IsMediaFile(QStringView fileName) const;
   bool IsKnownType(QStringView fileName) const;
 
   // Video, audio and image extensions together.

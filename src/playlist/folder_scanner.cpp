@@ -38,8 +38,11 @@ void FolderScanner::SetScanExtensions(const QStringList& extensions) {
 }
 
 bool FolderScanner::Excluded(const QString& name, const QStringList& filters) {
+  // A filter without wildcards or sets matches as a mask only where it also occurs.
   for (const QString& item : filters)
-    if (name.contains(item, Qt::CaseInsensitive) || MatchesMask(name, item)) return true;
+    if (name.contains(item, Qt::CaseInsensitive) ||
+        ((HasWildcard(item) || item.contains(u'[')) && MatchesMask(name, item)))
+      return true;
   return false;
 }
 
