@@ -1,6 +1,7 @@
 #include "playlist/play_list_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "core/path_rules.h"
@@ -85,6 +86,8 @@ std::optional<TFileList> PlayListFile::ParseUnknown(QStringView text) const {
 }
 
 std::optional<TFileList> PlayListFile::ReadPlayListFile(const QString& path) const {
+  // Only regular files: reading a pipe or a device could wait forever.
+  if (!QFileInfo(path).isFile()) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   return ReadPlayListBytes(path, file.readAll());

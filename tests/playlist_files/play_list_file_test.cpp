@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <sys/stat.h>
 
 #include "core/text_codec.h"
 #include "playlist/asx_format.h"
@@ -148,6 +149,9 @@ TEST_F(PlayListFileTest, OtherExtensionsAreRecognisedByHeaderThenByFallback) {
   for (const Case& c : cases) EXPECT_EQ(files_.ReadPlayListBytes(In("l.wax"), c.text), c.expected) << c.text;
   EXPECT_EQ(files_.ReadPlayListBytes(In("l.wax"), "# only comments\r\n\r\n"), std::nullopt);
   EXPECT_EQ(files_.ReadPlayListFile(In("missing.m3u")), std::nullopt);
+  // A pipe under a play list name is not waited on.
+  ASSERT_EQ(mkfifo(QFile::encodeName(In("pipe.m3u")).constData(), 0600), 0);
+  EXPECT_EQ(files_.ReadPlayListFile(In("pipe.m3u")), std::nullopt);
 }
 
 TEST(M3uFormat, LengthLines) {
