@@ -33,12 +33,12 @@ int main(int argc, char** argv) {
   lorvo::FolderScanner scanner(settings);
   scanner.SetScanExtensions(types.ScanExtensions());
   qsizetype found = 0;
-  const double ours = BestSeconds(5, [&] {
+  const Timing ours = Best(5, [&] {
     QStringList files;
     scanner.ScanFolder(root.path(), files);
     found = files.size();
   });
-  const double find = CommandSeconds(5, QStringLiteral("find '%1' -maxdepth 4 -type f").arg(root.path()));
+  const Timing find = CommandTiming(5, QStringLiteral("find '%1' -maxdepth 4 -type f").arg(root.path()));
   std::printf("%d files made, %lld found\n", made, static_cast<long long>(found));
   Report("ScanFolder, 100,000 files, depth 3", ours, "find -type f", find);
   return found == made ? 0 : 1;

@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
   file.write(names);
   file.close();
 
-  const double ours = BestSeconds(5, [&] {
+  const Timing ours = Best(5, [&] {
     lorvo::FileSortList list(entries, u'/', lorvo::kLogicalCompare);
     list.SortByName();
   });
-  const double sortV = CommandSeconds(5, QStringLiteral("LC_ALL=C.UTF-8 sort -V '%1'").arg(file.fileName()));
+  const Timing sortV = CommandTiming(5, QStringLiteral("LC_ALL=C.UTF-8 sort -V '%1'").arg(file.fileName()));
   Report("SortByName, logical, 100,000 names", ours, "sort -V", sortV);
   return 0;
 }

@@ -21,10 +21,11 @@ int main(int argc, char** argv) {
   const lorvo::PlayListFile files(types);
   const QString path = dir.filePath(QStringLiteral("list.m3u"));
   bool ok = true;
-  const double write = BestSeconds(5, [&] { ok = files.WritePlayListFile(path, entries, true) && ok; });
+  const Timing write = Best(5, [&] { ok = files.WritePlayListFile(path, entries, true) && ok; });
   qsizetype read = 0;
-  const double readTime = BestSeconds(5, [&] { read = files.ReadPlayListFile(path).value_or(lorvo::TFileList()).size(); });
-  std::printf("%-40s %8.3f s\n%-40s %8.3f s   (%lld entries)\n", "WritePlayListFile, M3U, 100,000", write,
-              "ReadPlayListFile, M3U, 100,000", readTime, static_cast<long long>(read));
+  const Timing readTime = Best(5, [&] { read = files.ReadPlayListFile(path).value_or(lorvo::TFileList()).size(); });
+  Report("WritePlayListFile, M3U, 100,000", write);
+  Report("ReadPlayListFile, M3U, 100,000", readTime);
+  std::printf("%lld entries read back\n", static_cast<long long>(read));
   return ok && read == entries.size() ? 0 : 1;
 }

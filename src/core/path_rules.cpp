@@ -31,6 +31,18 @@ QString FindEntry(const QString& folder, const QString& component) {
   return {};
 }
 
+// Names here are Linux paths or Windows names, never Qt resources; QDir's
+// test builds a QFileInfo for every name.
+bool IsAbsolute(QStringView path) { return path.startsWith(u'/'); }
+
+// QDir::cleanPath, skipped for the common name that is clean already.
+QString CleanedPath(const QString& path) {
+  const bool clean = !path.contains(u"//") && !path.contains(u"/./") && !path.contains(u"/../") &&
+                     !path.endsWith(u"/.") && !path.endsWith(u"/..") && !path.contains(u'\\');
+  if (!clean) return QDir::cleanPath(path);
+  return path.size() > 1 && path.endsWith(u'/') ? path.chopped(1) : path;
+}
+
 }  // namespace
 
 bool IsInternetAddress(QStringView text) { return text.indexOf(u"://") >= 1; }
@@ -50,16 +62,36 @@ QString FromStoredName(const QString& name) {
 QString AbsoluteName(const QString& name, const QString& baseFolder) {
   if (name.isEmpty() || IsInternetAddress(name) || HasDrive(name)) return name;
   const bool folderForm = name.endsWith(u'/');
-  QString path = QDir::isAbsolutePath(name) ? name : WithTrailingDelimiter(baseFolder) + name;
+  QString path = IsAbsolute(name) ? name : WithTrailingDelimiter(baseFolder) + name;
   path = QDir::cleanPath(path);
   return folderForm ? WithTrailingDelimiter(path) : path;
 }
 
 QString RelativeName(const QString& path, const QString& baseFolder) {
-  if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !QDir::isAbsolutePath(path) ||
+  if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !IsAbsolute(path) ||
       baseFolder.isEmpty())
     return path;
-  return QDir(baseFolder).relativeFilePath(path);
+  if (!IsAbsolute(baseFolder)) return QDir(baseFolder).relativeFilePath(path);
+  // Both absolute: climb from the base to the shared folders, then descend.
+  // Done on the cleaned texts: a QDir per name costs microseconds, and list
+  // files hold names by the hundred thousand.
+  const QString base = CleanedPath(baseFolder), file = CleanedPath(path);
+  // The common case: a name below the base.
+  if (base.size() > 1 && file.size() > base.size() + 1 && file[base.size()] == u'/' && file.startsWith(base))
+    return file.mid(base.size() + 1);
+  const auto baseParts = QStringView(base).split(u'/', Qt::SkipEmptyParts);
+  const auto fileParts = QStringView(file).split(u'/', Qt::SkipEmptyParts);
+  qsizetype common = 0;
+  while (common < baseParts.size() && common < fileParts.size() && baseParts[common] == fileParts[common]) ++common;
+  QString result;
+  for (qsizetype i = common; i < baseParts.size(); ++i) result += QLatin1String("../");
+  for (qsizetype i = common; i < fileParts.size(); ++i) {
+    result += fileParts[i];
+    result += u'/';
+  }
+  if (result.isEmpty()) return QStringLiteral(".");
+  if (fileParts.size() > common) result.chop(1);  // the root keeps its "/", as Qt writes it
+  return result;
 }
 
 bool SameFileName(const QString& a, const QString& b) {

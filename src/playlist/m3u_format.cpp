@@ -58,9 +58,15 @@ std::optional<TFileList> M3uFormat::Read(QStringView text) {
 
 QString M3uFormat::Write(const TFileList& entries) {
   QString text = kHeader.toString() + QStringLiteral("\r\n");
+  qsizetype size = text.size();
+  for (const TrackEntry& entry : entries) size += entry.Text.size() + 24;
+  text.reserve(size);
   for (const TrackEntry& entry : entries) {
     const int32_t seconds = entry.Duration < 0 ? entry.Duration : entry.Duration / 1000;
-    text += entry.Text + QStringLiteral("\r\n#EXTINF:") + QString::number(seconds) + QStringLiteral(",\r\n");
+    text += entry.Text;
+    text += QStringLiteral("\r\n#EXTINF:");
+    text += QString::number(seconds);
+    text += QStringLiteral(",\r\n");
   }
   return text;
 }

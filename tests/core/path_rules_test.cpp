@@ -1,5 +1,6 @@
 #include "core/path_rules.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
@@ -37,6 +38,14 @@ TEST(PathRules, StoredNamesAndResolution) {
   EXPECT_EQ(FromStoredName(QStringLiteral("C:\\dir\\a.mp3")), QStringLiteral("C:\\dir\\a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/music/sub/a.mp3"), QStringLiteral("/music/")), QStringLiteral("sub/a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/other/a.mp3"), QStringLiteral("/music/")), QStringLiteral("../other/a.mp3"));
+  // Relative names agree with Qt's own for every shape of absolute names.
+  const char* names[] = {"/", "/music", "/music/", "/music/sub/a.mp3", "/music//sub/./b/../a.mp3", "/mus",
+                         "/musicx/a.mp3", "/other/deep/er/x", "/a b/ü/曲.mp3"};
+  for (const char* a : names)
+    for (const char* b : names)
+      EXPECT_EQ(RelativeName(QString::fromUtf8(a), QString::fromUtf8(b)),
+                QDir(QString::fromUtf8(b)).relativeFilePath(QString::fromUtf8(a)))
+          << a << " from " << b;
   EXPECT_TRUE(SameFileName(QStringLiteral("/a//b/./c"), QStringLiteral("/a/b/c")));
   EXPECT_FALSE(SameFileName(QStringLiteral("/a/B"), QStringLiteral("/a/b")));
 }

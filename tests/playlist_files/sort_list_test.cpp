@@ -45,12 +45,24 @@ TEST(NaturalCompare, ChunkRules) {
   }
 }
 
-TEST(TextComparer, LogicalOrderReadsNumbersAndIgnoresCase) {
-  // The test environment runs in the C locale, where collation alone would
-  // ignore the numeric mode.
-  TXpSortList list(Entries({"Track10", "track2", "TRACK1", "b", "A"}), kLogicalCompare);
-  list.Sort();
-  EXPECT_EQ(Texts(list.Items()), (QStringList{"A", "b", "TRACK1", "track2", "Track10"}));
+TEST(TextComparer, EachModeOrdersItsWay) {
+  // The tests run in the C locale, where collation alone would ignore the
+  // numeric mode and compare code points.
+  struct Case {
+    uint8_t mode;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {kLocaleCompare, {"A", "b", "TRACK1", "Track10", "track2"}},
+      {kLogicalCompare, {"A", "b", "TRACK1", "track2", "Track10"}},
+      {kNaturalCompare, {"A", "b", "TRACK1", "track2", "Track10"}},
+      {9, {"A", "b", "TRACK1", "Track10", "track2"}},  // unknown: locale order
+  };
+  for (const Case& c : cases) {
+    TXpSortList list(Entries({"Track10", "track2", "TRACK1", "b", "A"}), c.mode);
+    list.Sort();
+    EXPECT_EQ(Texts(list.Items()), c.expected) << int(c.mode);
+  }
 }
 
 TEST(TSortList, MergeSortReversesTiesAndASecondSortRestoresThem) {
