@@ -31,6 +31,18 @@ QString FindEntry(const QString& folder, const QString& component) {
   return {};
 }
 
+// Names here are Linux paths or Windows names, never Qt resources; QDir's
+// test builds a QFileInfo for every name.
+bool IsAbsolute(QStringView path) { return path.startsWith(u'/'); }
+
+// QDir::cleanPath, skipped for the common name that is clean already.
+QString CleanedPath(const QString& path) {
+  const bool clean = !path.contains(u"//") && !path.contains(u"/./") && !path.contains(u"/../") &&
+                     !path.endsWith(u"/.") && !path.endsWith(u"/..") && !path.contains(u'\\');
+  if (!clean) return QDir::cleanPath(path);
+  return path.size() > 1 && path.endsWith(u'/') ? path.chopped(1) : path;
+}
+
 }  // namespace
 
 bool IsInternetAddress(QStringView text) { return text.indexOf(u"://") >= 1; }
@@ -50,16 +62,36 @@ QString FromStoredName(const QString& name) {
 QString AbsoluteName(const QString& name, const QString& baseFolder) {
   if (name.isEmpty() || IsInternetAddress(name) || HasDrive(name)) return name;
   const bool folderForm = name.endsWith(u'/');
-  QString path = QDir::isAbsolutePath(name) ? name : WithTrailingDelimiter(baseFolder) + name;
+  QString path = IsAbsolute(name) ? name : WithTrailingDelimiter(baseFolder) + name;
   path = QDir::cleanPath(path);
   return folderForm ? WithTrailingDelimiter(path) : path;
 }
 
 QString RelativeName(const QString& path, const QString& baseFolder) {
-  if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !QDir::isAbsolutePath(path) ||
+  if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !IsAbsolute(path) ||
       baseFolder.isEmpty())
     return path;
-  return QDir(baseFolder).relativeFilePath(path);
+  if (!IsAbsolute(baseFolder)) return QDir(baseFolder).relativeFilePath(path);
+  // Both absolute: climb from the base to the shared folders, then descend.
+  // Done on the cleaned texts: a QDir per name costs microseconds, and list
+  // files hold names by the hundred thousand.
+  const QString base = CleanedPath(baseFolder), file = CleanedPath(path);
+  // The common case: a name below the base.
+  if (base.size() > 1 && file.size() > base.size() + 1 && file[base.size()] == u'/' && file.startsWith(base))
+    return file.mid(base.size() + 1);
+  const auto baseParts = QStringView(base).split(u'/', Qt::SkipEmptyParts);
+  const auto fileParts = QStringView(file).split(u'/', Qt::SkipEmptyParts);
+  qsizetype common = 0;
+  while (common < baseParts.size() && common < fileParts.size() && baseParts[common] == fileParts[common]) ++common;
+  QString result;
+  for (qsizetype i = common; i < baseParts.size(); ++i) result += QLatin1String("../");
+  for (qsizetype i = common; i < fileParts.size(); ++i) {
+    result += fileParts[i];
+    result += u'/';
+  }
+  if (result.isEmpty()) return QStringLiteral(".");
+  if (fileParts.size() > common) result.chop(1);  // the root keeps its "/", as Qt writes it
+  return result;
 }
 
 bool SameFileName(const QString& a, const QString& b) {
@@ -110,17 +142,64 @@ QString ActualPathCase(const QString& path, const QString& baseFolder) {
 
 bool HasWildcard(QStringView text) { return text.contains(u'*') || text.contains(u'?'); }
 
+namespace {
+
+// One mask element: a literal character, "?", "*" or a bracketed set such as
+// "[a-c]" or "[!xy]". An unclosed "[" is a literal character.
+struct MaskElement {
+  qsizetype begin;
+  qsizetype end;  // one past the element
+};
+
+QList<MaskElement> MaskElements(QStringView mask) {
+  QList<MaskElement> elements;
+  for (qsizetype i = 0; i < mask.size();) {
+    qsizetype end = i + 1;
+    if (mask[i] == u'[') {
+      const qsizetype close = mask.indexOf(u']', i + 2);
+      if (close > 0) end = close + 1;
+    }
+    elements.append({i, end});
+    i = end;
+  }
+  return elements;
+}
+
+bool ElementMatches(QStringView mask, const MaskElement& e, QChar c, Qt::CaseSensitivity cs) {
+  const auto fold = [cs](QChar x) { return cs == Qt::CaseSensitive ? x : x.toCaseFolded(); };
+  if (e.end - e.begin == 1) return mask[e.begin] == u'?' || fold(mask[e.begin]) == fold(c);
+  qsizetype i = e.begin + 1;
+  const qsizetype last = e.end - 1;  // the "]"
+  const bool negated = mask[i] == u'!' && i + 1 < last;
+  if (negated) ++i;
+  bool found = false;
+  for (; i < last && !found; ++i) {
+    if (i + 2 < last && mask[i + 1] == u'-') {
+      const QChar low = fold(mask[i]), high = fold(mask[i + 2]), x = fold(c);
+      found = low <= x && x <= high;
+      i += 2;
+    } else {
+      found = fold(mask[i]) == fold(c);
+    }
+  }
+  return found != negated;
+}
+
+}  // namespace
+
 bool MatchesMask(QStringView name, QStringView mask, Qt::CaseSensitivity cs) {
   // Greedy match that returns to the last "*" only: O(n·m) at worst, never exponential.
-  const auto same = [cs](QChar a, QChar b) {
-    return cs == Qt::CaseSensitive ? a == b : a.toCaseFolded() == b.toCaseFolded();
+  const QList<MaskElement> elements = MaskElements(mask);
+  const auto isStar = [&](qsizetype k) {
+    return elements[k].end - elements[k].begin == 1 && mask[elements[k].begin] == u'*';
   };
+  const qsizetype count = elements.size();
   qsizetype n = 0, m = 0, starMask = -1, starName = 0;
   while (n < name.size()) {
-    if (m < mask.size() && (mask[m] == u'?' || (mask[m] != u'*' && same(mask[m], name[n])))) {
+    if (m < count && !isStar(m) && ElementMatches(mask, elements[m], name[n], cs)) {
       ++n;
       ++m;
-    } else if (m < mask.size() && mask[m] == u'*') {
+    } else if (m < count && isStar(m)) {
       starMask = m++;
       starName = n;
     } else if (starMask >= 0) {
@@ -130,8 +209,8 @@ bool MatchesMask(QStringView name, QStringView mask, Qt::CaseSensitivity cs) {
       return false;
     }
   }
-  while (m < mask.size() && mask[m] == u'*') ++m;
-  return m == mask.size();
+  while (m < count && isStar(m)) ++m;
+  return m == count;
 }
 
 }  // namespace lorvo

@@ -35,7 +35,8 @@ QString WithoutTrailingDelimiter(const QString& path);
 // cannot be matched is returned unchanged. Relative names resolve against base.
 QString ActualPathCase(const QString& path, const QString& baseFolder);
 
-// File masks with "*" and "?", matched without backtracking blow-up.
+// File masks with "*", "?" and bracketed sets ("[a-c]", "[!x]"), matched
+// without backtracking blow-up.
 bool MatchesMask(QStringView name, QStringView mask, Qt::CaseSensitivity cs = Qt::CaseInsensitive);
 bool HasWildcard(QStringView text);
 

@@ -1,5 +1,6 @@
 #include "core/path_rules.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
@@ -37,6 +38,14 @@ TEST(PathRules, StoredNamesAndResolution) {
   EXPECT_EQ(FromStoredName(QStringLiteral("C:\\dir\\a.mp3")), QStringLiteral("C:\\dir\\a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/music/sub/a.mp3"), QStringLiteral("/music/")), QStringLiteral("sub/a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/other/a.mp3"), QStringLiteral("/music/")), QStringLiteral("../other/a.mp3"));
+  // Relative names agree with Qt's own for every shape of absolute names.
+  const char* names[] = {"/", "/music", "/music/", "/music/sub/a.mp3", "/music//sub/./b/../a.mp3", "/mus",
+                         "/musicx/a.mp3", "/other/deep/er/x", "/a b/ü/曲.mp3"};
+  for (const char* a : names)
+    for (const char* b : names)
+      EXPECT_EQ(RelativeName(QString::fromUtf8(a), QString::fromUtf8(b)),
+                QDir(QString::fromUtf8(b)).relativeFilePath(QString::fromUtf8(a)))
+          << a << " from " << b;
   EXPECT_TRUE(SameFileName(QStringLiteral("/a//b/./c"), QStringLiteral("/a/b/c")));
   EXPECT_FALSE(SameFileName(QStringLiteral("/a/B"), QStringLiteral("/a/b")));
 }
@@ -79,6 +88,10 @@ TEST(PathRules, Masks) {
       {"a.mp3", "*.mp3", true},   {"A.MP3", "*.mp3", true}, {"a.mp3x", "*.mp3", false},
       {"abc", "a?c", true},       {"ac", "a?c", false},     {"", "*", true},
       {"abc", "", false},         {"sample-1.avi", "*sample*", true},
+      // Bracketed sets and ranges, negation, and an unclosed "[" taken literally.
+      {"b.mp3", "[a-c].mp3", true}, {"D.mp3", "[a-c].mp3", false}, {"B.mp3", "[a-c].mp3", true},
+      {"x1", "x[!0-9]", false},     {"xy", "x[!0-9]", true},       {"x[", "x[", true},
+      {"track07.ogg", "track[0-9][0-9].*", true}, {"a]", "[xa]]", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(MatchesMask(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.match) << c.name << " " << c.mask;

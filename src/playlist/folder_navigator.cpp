@@ -1,0 +1,79 @@
+#include "playlist/folder_navigator.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/path_rules.h"
+#include "playlist/file_types.h"
+#include "playlist/xp_sort_list.h"
+
+namespace lorvo {
+namespace {
+
+constexpr int kMaxWalk = 100;
+
+bool IsHiddenName(const QString& path) { return FileNamePart(WithoutTrailingDelimiter(path)).startsWith(u'.'); }
+
+QString ParentOf(const QString& path) { return QFileInfo(WithoutTrailingDelimiter(path)).path(); }
+
+}  // namespace
+
+QString FolderNavigator::ParentFolder(const QString& listSource) {
+  const QString base = QFileInfo(listSource).isDir() ? WithoutTrailingDelimiter(listSource) : ParentOf(listSource);
+  return ParentOf(base);
+}
+
+QString FolderNavigator::Step(const QStringList& names, const QString& candidate, bool next) const {
+  if (names.isEmpty()) return {};
+  TFileList items;
+  for (const QString& name : names) items.append({name, 0});
+  TXpSortList sorted(std::move(items), compareMode_);
+  sorted.Sort();
+  const TFileList& order = sorted.Items();
+  qsizetype index = -1;
+  for (qsizetype i = 0; i < order.size() && index < 0; ++i)
+    if (SameFileName(order[i].Text, candidate)) index = i;
+  const qsizetype count = order.size();
+  if (next) return order[index + 1 < count ? index + 1 : 0].Text;
+  return order[index > 0 ? index - 1 : count - 1].Text;
+}
+
+QString FolderNavigator::SiblingFolder(const QString& candidate, bool next) const {
+  const QString self = WithoutTrailingDelimiter(candidate);
+  if (self == u"/") return self;
+  QDir::Filters filters = QDir::Dirs | QDir::NoDotAndDotDot;
+  if (IsHiddenName(self)) filters |= QDir::Hidden;
+  const QString parent = ParentOf(self);
+  QStringList names;
+  for (const QString& name : QDir(parent).entryList(filters, QDir::Unsorted))
+    names.append(WithTrailingDelimiter(parent) + name);
+  return Step(names, self, next);
+}
+
+QString FolderNavigator::SiblingPlayList(const QString& candidate, bool next) const {
+  QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
+  if (IsHiddenName(candidate)) filters |= QDir::Hidden;
+  const QString parent = ParentOf(candidate);
+  const QStringList& playListExt = types_.List(FileKind::PlayList);
+  QStringList names;
+  for (const QString& name : QDir(parent).entryList(filters, QDir::Unsorted))
+    if (playListExt.isEmpty() || FileTypes::HasExt(name, playListExt)) names.append(WithTrailingDelimiter(parent) + name);
+  return Step(names, candidate, next);
+}
+
+void FolderNavigator::OpenSibling(const QString& listSource, bool next, const OpenFunction& open) const {
+  QString candidate = listSource;
+  for (int step = 0; step < kMaxWalk; ++step) {
+    const QFileInfo info(candidate);
+    QString sibling;
+    if (info.isDir())
+      sibling = SiblingFolder(candidate, next);
+    else if (info.isFile() && types_.IsPlayListFile(candidate))
+      sibling = SiblingPlayList(candidate, next);
+    if (sibling.isEmpty() || SameFileName(sibling, listSource)) return;
+    if (SameFileName(open(sibling), sibling)) return;
+    candidate = sibling;
+  }
+}
+
+}  // namespace lorvo
