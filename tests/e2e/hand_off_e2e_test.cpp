@@ -28,7 +28,9 @@ class HandOffE2E : public ::testing::Test {
     runtime_ = tmp_.MakeFolder(QStringLiteral("run"));
     ::chmod(QFile::encodeName(runtime_).constData(), 0700);
     media_ = tmp_.MakeFolder(QStringLiteral("media"));
-    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"}) tmp_.Write(QStringLiteral("media/") + name, "x");
+    // Each file in a folder of its own: opening one file lists its whole folder.
+    for (const char* name : {"a", "b", "c", "d"})
+      tmp_.Write(QStringLiteral("media/%1/%1.mp4").arg(QLatin1String(name)), "x");
   }
 
   void TearDown() override {
@@ -71,7 +73,10 @@ class HandOffE2E : public ::testing::Test {
     return logs_[&p];
   }
 
-  bool HasEntry(QProcess& p, const QString& name) { return Log(p).contains(QStringLiteral("entry: ") + media_ + name); }
+  // `name` is one of a, b, c, d.
+  bool HasEntry(QProcess& p, const QString& name) {
+    return Log(p).contains(QStringLiteral("entry: %1%2/%2.mp4").arg(media_, name));
+  }
 
   bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
 
@@ -89,14 +94,14 @@ class HandOffE2E : public ::testing::Test {
 };
 
 TEST_F(HandOffE2E, SecondStartHandsOverAndExitsAfterProcessing) {
-  QProcess& first = Start({QStringLiteral("a.mp4")});
-  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000))
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a")); }, 30000))
       << Log(first).toStdString();
 
-  EXPECT_EQ(RunSender({QStringLiteral("b.mp4"), QStringLiteral("/Add")}), 0);
+  EXPECT_EQ(RunSender({QStringLiteral("b/b.mp4"), QStringLiteral("/Add")}), 0);
   // Logged before the sender was answered: B is in the list by the time it exits.
-  EXPECT_TRUE(HasEntry(first, QStringLiteral("b.mp4"))) << Log(first).toStdString();
-  EXPECT_TRUE(HasEntry(first, QStringLiteral("a.mp4")));
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("b"))) << Log(first).toStdString();
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("a")));
 
   // A start without arguments changes nothing.
   const qsizetype before = Log(first).size();
@@ -107,27 +112,27 @@ TEST_F(HandOffE2E, SecondStartHandsOverAndExitsAfterProcessing) {
 }
 
 TEST_F(HandOffE2E, MultipleRunsASecondWindow) {
-  QProcess& first = Start({QStringLiteral("a.mp4")});
-  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000));
-  QProcess& second = Start({QStringLiteral("/Multiple"), QStringLiteral("c.mp4")});
-  EXPECT_TRUE(WaitFor([&] { return HasEntry(second, QStringLiteral("c.mp4")); }, 30000)) << Log(second).toStdString();
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a")); }, 30000));
+  QProcess& second = Start({QStringLiteral("/Multiple"), QStringLiteral("c/c.mp4")});
+  EXPECT_TRUE(WaitFor([&] { return HasEntry(second, QStringLiteral("c")); }, 30000)) << Log(second).toStdString();
   EXPECT_EQ(second.state(), QProcess::Running);
-  EXPECT_FALSE(HasEntry(first, QStringLiteral("c.mp4")));
+  EXPECT_FALSE(HasEntry(first, QStringLiteral("c")));
 }
 
 TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
-  QProcess& first = Start({QStringLiteral("a.mp4")});
-  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a.mp4")); }, 30000));
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a")); }, 30000));
   ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
   first.waitForFinished(5000);
   ASSERT_TRUE(Listening());  // the dead instance's socket file is still there
 
-  QProcess& next = Start({QStringLiteral("c.mp4")});
-  ASSERT_TRUE(WaitFor([&] { return HasEntry(next, QStringLiteral("c.mp4")); }, 30000)) << Log(next).toStdString();
+  QProcess& next = Start({QStringLiteral("c/c.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return HasEntry(next, QStringLiteral("c")); }, 30000)) << Log(next).toStdString();
   // It became the first instance: it listens before it processes its own
   // arguments, so it receives the next hand-off.
-  EXPECT_EQ(RunSender({QStringLiteral("/Add"), QStringLiteral("d.mp4")}), 0);
-  EXPECT_TRUE(HasEntry(next, QStringLiteral("d.mp4"))) << Log(next).toStdString();
+  EXPECT_EQ(RunSender({QStringLiteral("/Add"), QStringLiteral("d/d.mp4")}), 0);
+  EXPECT_TRUE(HasEntry(next, QStringLiteral("d"))) << Log(next).toStdString();
 }
 
 TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothing) {

@@ -1,6 +1,7 @@
 #include "app/ui/player_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -146,6 +147,13 @@ void TPlayerForm::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, &TPlayerForm::DeferredInitialisation);
 }
 
+void TPlayerForm::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  // The program runs until its main window closes, shown or not (a
+  // registration-only run is never shown).
+  if (event->isAccepted()) QCoreApplication::quit();
+}
+
 void TPlayerForm::DeferredInitialisation() {
   QStringList tokens = startup_.Arguments;
   if (startup_.ControlAtStart) tokens << QStringLiteral("/Add");
@@ -176,7 +184,7 @@ bool TPlayerForm::ForceForeground() {
 }
 
 void TPlayerForm::ShowPlayList() {
-  const PlayList& list = parts_->playList;
+  PlayList& list = parts_->playList;
   listBox_->clear();
   for (const TrackEntry& entry : list.Entries())
     listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
