@@ -135,14 +135,23 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
   EXPECT_TRUE(HasEntry(next, QStringLiteral("d"))) << Log(next).toStdString();
 }
 
-TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothing) {
+TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothingBack) {
+  // A current settings file and lists of an earlier run: a registration-only
+  // run loads none of the lists or bindings, so it must leave them all alone.
+  const QByteArray settings =
+      "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nExitSuccess=1\r\n\r\n"
+      "[ShortCut]\r\nPlayOrPauseAction=32\r\n\r\n";
+  tmp_.Write(QStringLiteral("program/LorvoPlayer.ini"), settings);
+  tmp_.Write(QStringLiteral("program/Playlist.m3u"), "#EXTM3U\r\na.mp4\r\n");
+  tmp_.Write(QStringLiteral("program/History.his"), "a.mp4\r\n");
   QProcess& run = Start({QStringLiteral("/Multiple"), QStringLiteral("/Reg"), QStringLiteral("NoOpenMenu")});
   ASSERT_TRUE(run.waitForFinished(30000));
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 0);
-  // Nothing was loaded, so nothing is written back into the data folder.
-  const QStringList written = QDir(program_).entryList(QDir::Files);
-  EXPECT_EQ(written, QStringList{QStringLiteral("lorvo-player")});
+  EXPECT_EQ(tmp_.Read(QStringLiteral("program/LorvoPlayer.ini")), settings);
+  EXPECT_EQ(tmp_.Read(QStringLiteral("program/Playlist.m3u")), QByteArray("#EXTM3U\r\na.mp4\r\n"));
+  EXPECT_EQ(tmp_.Read(QStringLiteral("program/History.his")), QByteArray("a.mp4\r\n"));
+  EXPECT_EQ(QDir(program_).entryList(QDir::Files).size(), 4);
 }
 
 }  // namespace

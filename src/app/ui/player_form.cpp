@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QStatusBar>
 #include <QWindow>
 
 #include "app/command_line_processor.h"
+#include "app/play_list_general_binding.h"
+#include "core/program_version.h"
 #include "platform/instance_channel.h"
 #include "playlist/list_messages.h"
 #include "playlist/file_types.h"
@@ -18,6 +22,10 @@
 #include "playlist/track_caption.h"
 #include "playlist/track_history.h"
 #include "playlist/track_player.h"
+#include "settings/general_section.h"
+#include "settings/settings_messages.h"
+#include "settings/settings_store.h"
+#include "settings/settings_upgrade.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 
@@ -75,6 +83,15 @@ class PlayListCommands : public CommandTarget {
   PlayList& list_;
 };
 
+class WarningBoxes : public SettingsMessages {
+ public:
+  explicit WarningBoxes(TPlayerForm& form) : form_(form) {}
+  void ShowWarning(const QString& text) override { form_.ShowWarningBox(text); }
+
+ private:
+  TPlayerForm& form_;
+};
+
 // The playback, position and action switches arrive with their features.
 class IgnoredSwitches : public FurtherSwitches {
  public:
@@ -85,13 +102,27 @@ class IgnoredSwitches : public FurtherSwitches {
 }  // namespace
 
 struct TPlayerForm::Parts {
-  explicit Parts(TPlayerForm& form)
-      : sources(types, sourceSettings),
+  Parts(TPlayerForm& form, const QString& dataFolder)
+      : warnings(form),
+        upgrade(QString::fromLatin1(kProgramVersion), dataFolder, [] { return QDateTime::currentDateTime(); }),
+        store(dataFolder, general, upgrade, warnings),
+        sources(types, sourceSettings,
+                [this](const QString& text) {
+                  return MakeTrackCaption(text, playList.Settings().ShowExt, ExtensionMode::AlwaysDrop);
+                }),
         messages([&form](const QString& text) { form.ShowStatus(text); }),
         playList(sources, player, history, random, messages),
         commands(playList),
-        processor(commands, switches, playList.Settings().ResumeMode, [&form] { return form.ForceForeground(); }) {}
+        processor(commands, switches, playList.Settings().ResumeMode, [&form] { return form.ForceForeground(); }),
+        binding(playList.Settings(), sourceSettings),
+        generalSection(general, &binding) {
+    store.AddSection(SaveItem::General, generalSection);
+  }
 
+  GeneralSettings general;
+  WarningBoxes warnings;
+  SettingsUpgrade upgrade;
+  SettingsStore store;
   FileTypes types;
   PlayListSourceSettings sourceSettings;
   PlayListSources sources;
@@ -103,10 +134,13 @@ struct TPlayerForm::Parts {
   PlayListCommands commands;
   IgnoredSwitches switches;
   CommandLineProcessor processor;
+  PlayListGeneralBinding binding;
+  GeneralSection generalSection;
   std::unique_ptr<InstanceServer> server;
 };
 
-TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket) : startup_(std::move(startup)) {
+TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
+    : startup_(std::move(startup)), firstInstance_(!handOffSocket.isEmpty()) {
   setObjectName(QStringLiteral("TPlayerForm"));
   setWindowTitle(QStringLiteral("Lorvo Player"));
   resize(640, 480);
@@ -114,7 +148,9 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket) : s
   setCentralWidget(listBox_);
   statusBar();
 
-  parts_ = std::make_unique<Parts>(*this);
+  parts_ = std::make_unique<Parts>(*this, startup_.DataFolder);
+  parts_->store.LoadAtCreation();
+  parts_->generalSection.Read(parts_->store.Memory());
   connect(&parts_->playList, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
   connect(&parts_->playList, &PlayList::ListViewSelectRange, this, [this](int first, int last) {
     listBox_->clearSelection();
@@ -149,12 +185,16 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 
 void TPlayerForm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
+  if (event->isAccepted() && SavesAtExit()) parts_->store.SaveAtExit();
   // The program runs until its main window closes, shown or not (a
   // registration-only run is never shown).
   if (event->isAccepted()) QCoreApplication::quit();
 }
 
 void TPlayerForm::DeferredInitialisation() {
+  // Only the first instance marks the run as not yet ended well.
+  if (firstInstance_) parts_->store.WriteAtFirstPaint();
+  parts_->store.ReleaseMemory();
   QStringList tokens = startup_.Arguments;
   if (startup_.ControlAtStart) tokens << QStringLiteral("/Add");
   parts_->processor.ProcessCommandLine(tokens, false, startup_.WorkingFolder);
@@ -193,5 +233,11 @@ void TPlayerForm::ShowPlayList() {
 }
 
 void TPlayerForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+
+void TPlayerForm::ShowWarningBox(const QString& text) {
+  ++modalDepth_;
+  QMessageBox::warning(this, QApplication::applicationDisplayName(), text);
+  --modalDepth_;
+}
 
 }  // namespace lorvo

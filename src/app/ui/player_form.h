@@ -31,6 +31,7 @@ class TPlayerForm : public QMainWindow {
   int ModalDepth() const { return modalDepth_; }
   // A registration-only run loaded no lists or bindings, so it writes none back.
   bool SavesAtExit() const { return !startup_.RegistrationRun; }
+  void ShowWarningBox(const QString& text);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -44,6 +45,7 @@ class TPlayerForm : public QMainWindow {
   void ShowStatus(const QString& text);
 
   StartupState startup_;
+  bool firstInstance_ = false;
   int modalDepth_ = 0;
   bool initialised_ = false;
   std::unique_ptr<Parts> parts_;
