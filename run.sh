@@ -3,6 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$here/scripts/setup"
-cmake --preset release -S "$here" >/dev/null
-cmake --build --preset release >/dev/null
+# Presets are read from the source folder; the player keeps the caller's
+# working folder so relative file names mean what the caller meant.
+(cd "$here" && cmake --preset release >/dev/null && cmake --build --preset release >/dev/null)
 exec "$here/build/release/lorvo-player" "$@"

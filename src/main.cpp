@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
   const QStringList arguments = QApplication::arguments().mid(1);
   lorvo::StartupState startup =
-      lorvo::DetectStartup(QApplication::applicationDirPath(), QStringLiteral(LORVO_INSTALLED_DATA_FOLDER), arguments,
+      lorvo::DetectStartup(QApplication::applicationDirPath(),
+                           QDir::cleanPath(QApplication::applicationDirPath() + QStringLiteral("/" LORVO_DATA_FROM_BINARY)),
+                           arguments,
                            QDir::currentPath(), keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier));
 
   const QString runtime = lorvo::RuntimeFolder();
