@@ -1,0 +1,69 @@
+#include "engine/ui/video_display.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace lorvo {
+
+QRect FittedRect(const QSize& video, const QRect& area) {
+  if (video.isEmpty() || area.isEmpty()) return area;
+  const QSize size = video.scaled(area.size(), Qt::KeepAspectRatio);
+  return QRect(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+               size.width(), size.height());
+}
+
+VideoDisplay::VideoDisplay(QWidget* parent) : QWidget(parent) {
+  // Every pixel is painted here: no background erase, so video does not flicker.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&frames_, &FrameStore::FrameArrived, this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+void VideoDisplay::SetBorderColor(const QColor& color) {
+  border_ = color;
+  update();
+}
+
+void VideoDisplay::SetDestination(const QRect& rect) {
+  destination_ = rect;
+  update();
+}
+
+QRect VideoDisplay::VideoRect() const {
+  return destination_.isEmpty() ? FittedRect(current_.size(), rect()) : destination_;
+}
+
+quintptr VideoDisplay::NativeVideoWindow() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+  if (!nativeChild_) {
+    nativeChild_ = new QWidget(this);
+    nativeChild_->setAttribute(Qt::WA_NativeWindow);
+    nativeChild_->setAttribute(Qt::WA_OpaquePaintEvent);
+    nativeChild_->setAttribute(Qt::WA_NoSystemBackground);
+    nativeChild_->setGeometry(rect());
+  }
+  return nativeChild_->winId();
+}
+
+void VideoDisplay::SetNativeWindowVisible(bool visible) {
+  if (nativeChild_) nativeChild_->setVisible(visible);
+}
+
+void VideoDisplay::resizeEvent(QResizeEvent*) {
+  if (nativeChild_) nativeChild_->setGeometry(rect());
+}
+
+void VideoDisplay::paintEvent(QPaintEvent* event) {
+  current_ = frames_.Current();
+  QPainter painter(this);
+  const QRect video = current_.isNull() ? QRect() : VideoRect();
+  // The border around the picture only; the picture covers the rest.
+  painter.setClipRegion(event->region().subtracted(video));
+  painter.fillRect(event->rect(), border_);
+  if (video.isEmpty()) return;
+  painter.setClipping(false);
+  if (video.size() != current_.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(video, current_);
+}
+
+}  // namespace lorvo

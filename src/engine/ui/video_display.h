@@ -1,0 +1,45 @@
+#pragma once
+// The display of the widget renderer: paints the newest frame into the
+// destination rectangle and the border colour around it. Sinks that draw
+// themselves get a native child window of it instead.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include "engine/frame_store.h"
+
+namespace lorvo {
+
+// The largest rectangle of the video's shape centred in area.
+QRect FittedRect(const QSize& video, const QRect& area);
+
+class VideoDisplay : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit VideoDisplay(QWidget* parent = nullptr);
+
+  FrameStore& Frames() { return frames_; }
+  void SetBorderColor(const QColor& color);
+  // Where the video goes; an empty rectangle fits it to the widget.
+  void SetDestination(const QRect& rect);
+  QRect VideoRect() const;
+  // A native child window for sinks that draw themselves; 0 where windows
+  // cannot be embedded (offscreen, Wayland).
+  quintptr NativeVideoWindow();
+  void SetNativeWindowVisible(bool visible);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  FrameStore frames_;
+  QColor border_ = Qt::black;
+  QRect destination_;
+  QImage current_;
+  QWidget* nativeChild_ = nullptr;
+};
+
+}  // namespace lorvo
