@@ -1,9 +1,17 @@
 #pragma once
 // Media made with GStreamer once per test run, in a private folder.
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <ostream>
 
 #include "support/temp_folder.h"
+
+// Readable failures for texts and lists of calls.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+  *out << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
 
 namespace lorvo::test {
 
