@@ -3,6 +3,7 @@
 
 #include "engine/audio_gain.h"
 #include "engine/engine_types.h"
+#include "engine/position_text.h"
 #include "engine/renderer_table.h"
 #include "engine/status_text.h"
 
@@ -68,6 +69,43 @@ TEST(RendererTable, EachSettingHasItsSink) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(SinkProfileFor(c.renderer, c.mode, c.embed), c.profile) << c.renderer << " " << c.mode << " " << c.embed;
+}
+
+}  // namespace
+}  // namespace lorvo
+
+namespace lorvo {
+namespace {
+
+TEST(PositionText, SeekBarScaleRoundsHalvesToEven) {
+  EXPECT_EQ(SeekBarValue(5000, 10000), 5000);
+  EXPECT_EQ(SeekBarValue(1, 20000), 0);     // 0.5 → 0
+  EXPECT_EQ(SeekBarValue(3, 20000), 2);     // 1.5 → 2
+  EXPECT_EQ(SeekBarValue(100, 0), 0);
+  EXPECT_EQ(SeekBarPosition(2500, 3000), 750);
+  EXPECT_EQ(SeekBarPosition(5, 1000), 0);   // 0.5 → 0
+  EXPECT_EQ(SeekBarPosition(10000, 0), 0);
+  EXPECT_EQ(SeekBarPosition(10000, 2000000000), 2000000000);
+}
+
+TEST(PositionText, TimeModes) {
+  const QString texts[] = {"", "01:05", "00:55", "01:05/02:00", "00:55/02:00"};
+  for (int mode = 0; mode < 5; ++mode) EXPECT_EQ(TimeModeText(mode, 65000, 120000), texts[mode]) << mode;
+  EXPECT_EQ(TimeModeText(2, 125000, 120000), QStringLiteral("-00:05"));
+}
+
+TEST(PositionText, SkipsHintsAndFrameNumbers) {
+  const std::pair<int32_t, const char*> skips[] = {
+      {1500, "+1.5秒"}, {-5000, "-5秒"}, {59999, "+59.999秒"}, {60000, "+1分"}, {-90000, "-1.5分"}, {0, "0秒"}};
+  for (const auto& [step, text] : skips) EXPECT_EQ(SkipText(step), QString::fromUtf8(text)) << step;
+  EXPECT_EQ(FrameSkipText(3), QStringLiteral("+3フレーム"));
+  EXPECT_EQ(FrameSkipText(-1), QStringLiteral("-1フレーム"));
+  EXPECT_EQ(SeekBarHint(65000, 130000), QStringLiteral("位置: 01:05 (50%)"));
+  EXPECT_EQ(SeekBarHint(65000, 0), QStringLiteral("位置"));
+  EXPECT_EQ(FrameNumber(0, 0.04), 1);
+  EXPECT_EQ(FrameNumber(80, 0.04), 3);
+  EXPECT_EQ(FrameNumber(90, 0.04), 4);
+  EXPECT_EQ(FrameNumber(1000, 0.0), 0);
 }
 
 }  // namespace
