@@ -47,7 +47,7 @@ QString FrameSkipText(int frames) { return Signed(QString::number(frames), frame
 
 QString SeekBarHint(int32_t positionMs, int32_t lengthMs) {
   if (lengthMs <= 0) return QStringLiteral("位置");
-  const int percent = int(std::nearbyint(double(positionMs) / lengthMs * 100));
+  const int percent = int(std::nearbyint(double(positionMs) * 100 / lengthMs));
   return QStringLiteral("位置: %1 (%2%)").arg(TimeText(positionMs, true, false)).arg(percent);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 using test::kFrameDuration;
 using test::kMediaLength;
-using test::TestMedia;
+using test::Media;
+using test::MediaFile;
 using test::WaitUntil;
 
 constexpr EngineTime kSecond = kEngineUnitsPerSecond;
@@ -31,11 +32,10 @@ struct GstTraits {
 
 struct FakeTraits {
   static std::unique_ptr<MediaBackend> Make() {
-    const TestMedia& media = TestMedia::Get();
     auto backend = std::make_unique<FakeBackend>();
-    backend->AddMedia(media.video, {kMediaLength, kFrameDuration, QSize(320, 240)});
-    backend->AddMedia(media.audio, {kMediaLength, 0.0, QSize()});
-    backend->AddMedia(media.picture, {-1, 0.0, QSize(320, 240)});
+    backend->AddMedia(MediaFile(Media::Video), {kMediaLength, kFrameDuration, QSize(320, 240)});
+    backend->AddMedia(MediaFile(Media::Audio), {kMediaLength, 0.0, QSize()});
+    backend->AddMedia(MediaFile(Media::Picture), {-1, 0.0, QSize(320, 240)});
     return backend;
   }
 };
@@ -80,7 +80,7 @@ class BackendNames {
 TYPED_TEST_SUITE(BackendContract, Backends, BackendNames);
 
 TYPED_TEST(BackendContract, VideoRendersStoppedAtTheStartWithItsLengthSizeAndFrames) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   EXPECT_TRUE(this->backend_->HasGraph());
   EXPECT_EQ(this->backend_->GetState(0), GraphState::Stopped);
   EXPECT_NEAR(double(this->backend_->Duration()), double(kMediaLength), double(kFrame));
@@ -92,7 +92,7 @@ TYPED_TEST(BackendContract, VideoRendersStoppedAtTheStartWithItsLengthSizeAndFra
 }
 
 TYPED_TEST(BackendContract, AudioHasNoPictureAndCannotStep) {
-  ASSERT_EQ(this->Render(TestMedia::Get().audio), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Audio)), result::kOk);
   EXPECT_NEAR(double(this->backend_->Duration()), double(kMediaLength), double(kFrame));
   EXPECT_TRUE(this->backend_->VideoSize().isEmpty());
   EXPECT_FALSE(this->backend_->CanFrameStep());
@@ -100,7 +100,7 @@ TYPED_TEST(BackendContract, AudioHasNoPictureAndCannotStep) {
 }
 
 TYPED_TEST(BackendContract, StillImageStaysWithoutLengthOrEnd) {
-  ASSERT_EQ(this->Render(TestMedia::Get().picture), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Picture)), result::kOk);
   EXPECT_EQ(this->backend_->VideoSize(), QSize(320, 240));
   EXPECT_LE(this->backend_->Duration(), 0);
   EXPECT_FALSE(this->backend_->CanFrameStep());
@@ -110,14 +110,13 @@ TYPED_TEST(BackendContract, StillImageStaysWithoutLengthOrEnd) {
 }
 
 TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
-  const TestMedia& media = TestMedia::Get();
   const struct {
     QString fileName;
     int32_t result;
   } cases[] = {
-      {media.missing, result::kNotFound},
-      {media.empty, result::kUnknownFileType},
-      {media.random, result::kUnknownFileType},
+      {MediaFile(Media::Missing), result::kNotFound},
+      {MediaFile(Media::Empty), result::kUnknownFileType},
+      {MediaFile(Media::Random), result::kUnknownFileType},
       {QString(), result::kNotFound},
   };
   for (const auto& c : cases) {
@@ -134,7 +133,7 @@ TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
 }
 
 TYPED_TEST(BackendContract, RunningAdvancesThePositionAndCompletesAtTheEnd) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   ASSERT_TRUE(this->backend_->Run());
   EXPECT_EQ(this->backend_->GetState(2000), GraphState::Running);
   test::Spin(500);
@@ -147,7 +146,7 @@ TYPED_TEST(BackendContract, RunningAdvancesThePositionAndCompletesAtTheEnd) {
 }
 
 TYPED_TEST(BackendContract, AccurateSeekLandsOnTheTarget) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   ASSERT_TRUE(this->backend_->Pause());
   for (EngineTime target : {kSecond, kSecond / 2 + kFrame / 2, 18 * kFrame}) {
     this->SeekTo(target);
@@ -158,7 +157,7 @@ TYPED_TEST(BackendContract, AccurateSeekLandsOnTheTarget) {
 TYPED_TEST(BackendContract, RateSetsTheSpeedAndSurvivesALaterSeek) {
   for (double rate : {2.0, 0.5}) {
     SCOPED_TRACE(rate);
-    ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+    ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
     ASSERT_TRUE(this->backend_->SetRate(rate));
     EXPECT_DOUBLE_EQ(this->backend_->Rate(), rate);
     for (int pass = 0; pass < 2; ++pass) {
@@ -179,13 +178,13 @@ TYPED_TEST(BackendContract, RateSetsTheSpeedAndSurvivesALaterSeek) {
 }
 
 TYPED_TEST(BackendContract, RefusedRateKeepsTheGraphsRate) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   EXPECT_FALSE(this->backend_->SetRate(0.0));
   EXPECT_DOUBLE_EQ(this->backend_->Rate(), 1.0);
 }
 
 TYPED_TEST(BackendContract, FrameStepMovesOneFrameAndReportsCompletion) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   ASSERT_TRUE(this->backend_->Pause());
   this->SeekTo(kSecond);
   const EngineTime before = this->backend_->CurrentPosition();
@@ -196,7 +195,7 @@ TYPED_TEST(BackendContract, FrameStepMovesOneFrameAndReportsCompletion) {
 }
 
 TYPED_TEST(BackendContract, StopKeepsPositionAndLengthAndReportsStopped) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   ASSERT_TRUE(this->backend_->Pause());
   this->SeekTo(kSecond);
   ASSERT_TRUE(this->backend_->Stop());
@@ -208,7 +207,7 @@ TYPED_TEST(BackendContract, StopKeepsPositionAndLengthAndReportsStopped) {
 }
 
 TYPED_TEST(BackendContract, EventsOfAClosedGraphAreDropped) {
-  ASSERT_EQ(this->Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
   this->SeekTo(kMediaLength - 2 * kFrame);
   ASSERT_TRUE(this->backend_->Run());
   this->backend_->GetState(2000);

@@ -6,6 +6,7 @@
 
 #include "engine/fake_backend.h"
 #include "engine/frame_store.h"
+#include "support/temp_folder.h"
 #include "test_media.h"
 
 namespace lorvo {

@@ -14,7 +14,8 @@
 namespace lorvo {
 namespace {
 
-using test::TestMedia;
+using test::Media;
+using test::MediaFile;
 using test::WaitUntil;
 
 // Sums the squares of each channel that reach the audio output.
@@ -97,7 +98,7 @@ class GstBackendTest : public ::testing::Test {
 };
 
 TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
-  ASSERT_EQ(Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
   const QImage frame = frames_.Current();
   ASSERT_EQ(frame.size(), QSize(320, 240));
   // videotestsrc starts with a light grey bar on the left.
@@ -107,7 +108,7 @@ TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
 }
 
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {
-  ASSERT_EQ(Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
   Measure();
   const double full = meter_.Rms(meter_.left);
   ASSERT_GT(full, 0.1);
@@ -137,7 +138,7 @@ TEST_F(GstBackendTest, ReportsAVideoSizeChangeOnceWhilePlaying) {
   QList<QSize> sizes;
   QObject::connect(&backend_, &MediaBackend::VideoSizeChanged,
                    [&](int width, int height) { sizes.append(QSize(width, height)); });
-  ASSERT_EQ(Render(TestMedia::Get().sizes), result::kOk);
+  ASSERT_EQ(Render(MediaFile(Media::Sizes)), result::kOk);
   EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));
   ASSERT_TRUE(backend_.Run());
   ASSERT_TRUE(WaitUntil([&] { return !sizes.isEmpty(); }, 5000));
@@ -147,14 +148,36 @@ TEST_F(GstBackendTest, ReportsAVideoSizeChangeOnceWhilePlaying) {
 }
 
 TEST_F(GstBackendTest, StillImageKeepsItsPictureWhilePlaying) {
-  ASSERT_EQ(Render(TestMedia::Get().picture), result::kOk);
+  ASSERT_EQ(Render(MediaFile(Media::Picture)), result::kOk);
   ASSERT_TRUE(backend_.Run());
   test::Spin(400);
   EXPECT_EQ(frames_.Current().size(), QSize(320, 240));
 }
 
+TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
+  const struct {
+    Media media;
+    bool hasLength;
+    QSize size;
+  } cases[] = {
+      {Media::WebM, true, QSize(320, 240)},  {Media::Matroska, true, QSize(320, 240)},
+      {Media::Mp4, true, QSize(320, 240)},   {Media::Mp3, true, QSize()},
+      {Media::Jpeg, false, QSize(320, 240)}, {Media::TwoAudio, true, QSize()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MediaFile(c.media).toStdString());
+    ASSERT_EQ(Render(MediaFile(c.media)), result::kOk);
+    if (c.hasLength)
+      EXPECT_NEAR(double(backend_.Duration()), double(test::kMediaLength), 0.1 * kEngineUnitsPerSecond);
+    else
+      EXPECT_LE(backend_.Duration(), 0);
+    EXPECT_EQ(backend_.VideoSize(), c.size);
+    EXPECT_EQ(frames_.Current().size(), c.size.isValid() ? c.size : QSize(0, 0));
+  }
+}
+
 TEST_F(GstBackendTest, ReverseRateRunsBackwards) {
-  ASSERT_EQ(Render(TestMedia::Get().video), result::kOk);
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
   backend_.SetPositions(kEngineUnitsPerSecond * 3 / 2, -1, false);
   backend_.GetState(2000);
   ASSERT_TRUE(backend_.SetRate(-1.0));

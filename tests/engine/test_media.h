@@ -1,11 +1,9 @@
 #pragma once
-// Media made with GStreamer once per test run, in a private folder.
+// Media made with GStreamer in a private folder, each on first use.
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <ostream>
-
-#include "support/temp_folder.h"
 
 // Readable failures for texts and lists of calls.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -15,26 +13,27 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 
 namespace lorvo::test {
 
-// Two seconds of 320×240 video at 25 frames per second.
+// Two seconds of 320×240 video at 25 frames per second, and of a mono tone.
 constexpr qint64 kMediaLength = 20000000;
 constexpr double kFrameDuration = 0.04;
 
-class TestMedia {
- public:
-  static const TestMedia& Get();
-
-  QString video;      // Ogg Theora + Vorbis
-  QString audio;      // WAV, mono tone
-  QString picture;    // PNG
-  QString sizes;      // chained Ogg: 320×240 for a second, then 160×120
-  QString empty;      // zero bytes with a video extension
-  QString random;     // random bytes with a video extension
-  QString missing;    // no such file
-
- private:
-  TestMedia();
-  TempFolder folder_;
+enum class Media {
+  Video,      // Ogg Theora + Vorbis
+  Audio,      // WAV
+  Picture,    // PNG
+  Sizes,      // chained Ogg: 320×240 for a second, then 160×120
+  WebM,       // VP8 + Opus
+  Matroska,   // H.264 + Vorbis
+  Mp4,        // H.264 + MP3
+  Mp3,        // with a Xing header (as encoders write it) and an ID3v2 tag
+  Jpeg,
+  TwoAudio,   // Matroska with two audio tracks
+  Empty,      // zero bytes with a video extension
+  Random,     // random bytes with a video extension
+  Missing,    // no such file
 };
+
+QString MediaFile(Media media);
 
 // Runs the event loop until done() holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
