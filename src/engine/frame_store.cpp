@@ -26,4 +26,18 @@ void FrameStore::Clear() {
   if (!pending_.exchange(true)) emit FrameArrived();
 }
 
+void FrameStore::SetTargetSize(const QSize& size) {
+  {
+    std::lock_guard lock(mutex_);
+    if (targetSize_ == size) return;
+    targetSize_ = size;
+  }
+  emit TargetSizeChanged();
+}
+
+QSize FrameStore::TargetSize() const {
+  std::lock_guard lock(mutex_);
+  return targetSize_;
+}
+
 }  // namespace lorvo

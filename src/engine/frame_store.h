@@ -4,6 +4,7 @@
 // refers to the decoder's own buffer, which it keeps until released.
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <atomic>
 #include <mutex>
 
@@ -19,7 +20,13 @@ class FrameStore : public QObject {
   QImage Current() const;   // takes the pending mark
   void Clear();
 
+  // The size the display shows frames at, so the renderer scales them once,
+  // in the same pass as the colour conversion. Empty: the video's own size.
+  void SetTargetSize(const QSize& size);  // UI thread
+  QSize TargetSize() const;
+
  signals:
+  void TargetSizeChanged();
   // At most one is pending until the frame is taken, so a slow painter is not
   // flooded with events.
   void FrameArrived();
@@ -27,6 +34,7 @@ class FrameStore : public QObject {
  private:
   mutable std::mutex mutex_;
   QImage frame_;
+  QSize targetSize_;
   mutable std::atomic<bool> pending_{false};
 };
 

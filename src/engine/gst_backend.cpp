@@ -44,7 +44,7 @@ GstElement* MakeElement(const char* factory, const char* name = nullptr) {
   return gst_element_factory_make(factory, name);
 }
 
-// Decoders post their frames in BGRx: the byte order of QImage's RGB32.
+// Frames arrive in BGRx: the byte order of QImage's RGB32.
 struct MappedFrame {
   GstVideoFrame frame;
   GstSample* sample;
@@ -173,17 +173,34 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
     g_object_set(sink, "sync", TRUE, nullptr);
     return sink;
   }
-  GstElement* sink = MakeElement("appsink");
-  GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx");
-  g_object_set(sink, "caps", caps, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, "enable-last-sample", FALSE,
-               "qos", TRUE, nullptr);
-  gst_caps_unref(caps);
+  // Conversion and scaling to the size shown happen in one pass; playbin
+  // is told not to add converters of its own.
+  GstElement* bin = gst_parse_bin_from_description("videoconvertscale ! appsink name=frames", TRUE, nullptr);
+  appSink_ = gst_bin_get_by_name(GST_BIN(bin), "frames");
+  g_object_set(appSink_, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, "enable-last-sample", FALSE, "qos", TRUE,
+               nullptr);
   GstAppSinkCallbacks callbacks{};
   callbacks.new_preroll = OnNewPreroll;
   callbacks.new_sample = OnNewSample;
-  gst_app_sink_set_callbacks(GST_APP_SINK(sink), &callbacks, request.frames, nullptr);
+  gst_app_sink_set_callbacks(GST_APP_SINK(appSink_), &callbacks, request.frames, nullptr);
   frames_ = request.frames;
-  return sink;
+  ApplyTargetSize();
+  connect(frames_, &FrameStore::TargetSizeChanged, this, &GstBackend::ApplyTargetSize);
+  return bin;
+}
+
+void GstBackend::ApplyTargetSize() {
+  if (!appSink_) return;
+  const QSize size = frames_->TargetSize();
+  GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx,pixel-aspect-ratio=1/1");
+  if (!size.isEmpty())
+    gst_caps_set_simple(caps, "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), nullptr);
+  g_object_set(appSink_, "caps", caps, nullptr);
+  gst_caps_unref(caps);
+  // Upstream renegotiates from the next frame on.
+  GstPad* pad = gst_element_get_static_pad(appSink_, "sink");
+  gst_pad_push_event(pad, gst_event_new_reconfigure());
+  gst_object_unref(pad);
 }
 
 GstElement* GstBackend::MakeAudioSink(const QString& audioRenderer) {
@@ -209,6 +226,12 @@ int32_t GstBackend::Render(const RenderRequest& request) {
 
   videoSink_ = GST_ELEMENT(gst_object_ref_sink(MakeVideoSink(request)));
   g_object_set(pipeline, "video-sink", videoSink_, nullptr);
+  if (appSink_) {
+    constexpr guint kNativeVideo = 1u << 6;  // GST_PLAY_FLAG_NATIVE_VIDEO
+    guint flags = 0;
+    g_object_get(pipeline, "flags", &flags, nullptr);
+    g_object_set(pipeline, "flags", flags | kNativeVideo, nullptr);
+  }
   stillImage_ = IsStillImage(request.fileName);
   if (stillImage_) g_object_set(pipeline, "video-filter", MakeElement("imagefreeze"), nullptr);
 
@@ -279,12 +302,15 @@ void GstBackend::Close() {
     gst_object_unref(videoPad_);
     videoPad_ = nullptr;
   }
-  if (videoSink_) gst_object_unref(videoSink_);
-  if (panorama_) gst_object_unref(panorama_);
-  videoSink_ = panorama_ = nullptr;
+  for (GstElement* element : {videoSink_, appSink_, panorama_})
+    if (element) gst_object_unref(element);
+  videoSink_ = appSink_ = panorama_ = nullptr;
   gst_object_unref(pipeline);
   graph_.reset();
-  if (frames_) frames_->Clear();
+  if (frames_) {
+    disconnect(frames_, nullptr, this, nullptr);
+    frames_->Clear();
+  }
   frames_ = nullptr;
   stopped_ = false;
   stillImage_ = false;

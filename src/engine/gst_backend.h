@@ -61,6 +61,7 @@ class GstBackend : public MediaBackend {
   GstElement* MakeVideoSink(const RenderRequest& request);
   GstElement* MakeAudioSink(const QString& audioRenderer);
   void PostToUi(uint64_t serial, std::function<void()> call);
+  void ApplyTargetSize();
 
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer data);
   static void OnVideoCapsChanged(GObject* pad, GParamSpec* spec, gpointer data);
@@ -70,6 +71,7 @@ class GstBackend : public MediaBackend {
   mutable std::mutex pipelineMutex_;  // guards pipeline_ for GetState
   GstElement* pipeline_ = nullptr;
   GstElement* videoSink_ = nullptr;
+  GstElement* appSink_ = nullptr;   // the widget renderer's, inside videoSink_
   GstElement* panorama_ = nullptr;
   GstPad* videoPad_ = nullptr;
   gulong videoCapsHandler_ = 0;

@@ -107,6 +107,16 @@ TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
   EXPECT_TRUE(frames_.Current().isNull());
 }
 
+TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
+  frames_.SetTargetSize(QSize(160, 120));
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  EXPECT_EQ(frames_.Current().size(), QSize(160, 120));
+  EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));  // the video's own size stays
+  ASSERT_TRUE(backend_.Run());
+  frames_.SetTargetSize(QSize(64, 48));
+  EXPECT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(64, 48); }, 2000));
+}
+
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
   Measure();
@@ -174,6 +184,16 @@ TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
     EXPECT_EQ(backend_.VideoSize(), c.size);
     EXPECT_EQ(frames_.Current().size(), c.size.isValid() ? c.size : QSize(0, 0));
   }
+}
+
+TEST(GstBackendAudio, UnknownAudioDeviceFallsBackToTheDefaultOutput) {
+  GstBackend backend;
+  const QStringList names = backend.AudioRendererNames();  // empty without sound hardware
+  EXPECT_FALSE(names.contains(QStringLiteral("No such device")));
+  RenderRequest request;
+  request.fileName = MediaFile(Media::Audio);
+  request.audioRenderer = QStringLiteral("No such device");
+  EXPECT_EQ(backend.Render(request), result::kOk);
 }
 
 TEST_F(GstBackendTest, ReverseRateRunsBackwards) {

@@ -61,6 +61,9 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
   painter.setClipRegion(event->region().subtracted(video));
   painter.fillRect(event->rect(), border_);
   if (video.isEmpty()) return;
+  // Frames come scaled to the size shown; only a frame made before a resize
+  // is scaled here.
+  frames_.SetTargetSize(video.size());
   painter.setClipping(false);
   if (video.size() != current_.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(video, current_);
