@@ -2,7 +2,8 @@
 // (a) open to first frame painted, (b) CPU seconds per second of playback with
 // the widget renderer, (c) a burst of 100 seek requests until the last
 // target's frame is shown; and the resident memory while playing.
-// Usage: engine_bench [--seconds N] [--screenshot file.png]  (run under Xvfb or offscreen)
+// Usage: engine_bench [--seconds N] [--screenshot file.png] [--renderer code --mode mode]
+// (run under Xvfb or offscreen)
 #include <gst/gst.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -65,9 +67,13 @@ int main(int argc, char** argv) {
   gst_init(&argc, &argv);
   int seconds = 10;
   QString screenshot;
+  int renderer = vrVideoMixingRenderer9;
+  int mode = rmWindowless;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (QByteArray(argv[i]) == "--seconds") seconds = QByteArray(argv[i + 1]).toInt();
     if (QByteArray(argv[i]) == "--screenshot") screenshot = QString::fromLocal8Bit(argv[i + 1]);
+    if (QByteArray(argv[i]) == "--renderer") renderer = QByteArray(argv[i + 1]).toInt();
+    if (QByteArray(argv[i]) == "--mode") mode = QByteArray(argv[i + 1]).toInt();
   }
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("1080p.mp4"));
@@ -88,9 +94,9 @@ int main(int argc, char** argv) {
   VideoDisplay display;
   display.resize(960, 540);
   display.show();
-  graph.SetVideoRenderer(vrVideoMixingRenderer9);
-  graph.SetRenderingMode(rmWindowless);
-  graph.SetFrameStore(&display.Frames());
+  graph.SetVideoRenderer(renderer);
+  graph.SetRenderingMode(mode);
+  graph.SetDisplayControl(&display);
   graph.SetFileName(file);
   Wait([] { return false; }, 300);
 
@@ -104,7 +110,10 @@ int main(int argc, char** argv) {
   Wait([&] { return !display.Frames().Current().isNull(); }, 5000);
   display.repaint();
   const double firstFrame = timer.elapsed() / 1000.0;
-  std::printf("(a) open to first frame painted: %.3f s (gst-play-1.0: about 0.3 s)\n", firstFrame);
+  if (display.Frames().Current().isNull())
+    std::printf("(a) not measured: the sink draws itself\n");
+  else
+    std::printf("(a) open to first frame painted: %.3f s (gst-play-1.0: about 0.3 s)\n", firstFrame);
 
   // (b) CPU per second of playback; the loop sleeps between events so that
   // only the player's own work is counted.
@@ -114,7 +123,11 @@ int main(int argc, char** argv) {
   QTimer sampler;
   QObject::connect(&sampler, &QTimer::timeout, [&] {
     resident = std::max(resident, ResidentKb());
-    if (!screenshot.isEmpty() && !QFile::exists(screenshot)) display.grab().save(screenshot);
+    if (!screenshot.isEmpty() && !QFile::exists(screenshot)) {
+      // Sinks that draw themselves are only seen on the screen.
+      const QPixmap shown = display.CanEmbedWindows() ? display.screen()->grabWindow(display.winId()) : display.grab();
+      shown.save(screenshot);
+    }
   });
   sampler.start(1000);
   QTimer::singleShot((seconds + 10) * 1000, &loop, &QEventLoop::quit);

@@ -4,6 +4,7 @@
 
 #include "engine/audio_gain.h"
 #include "engine/media_backend.h"
+#include "engine/video_target.h"
 
 namespace lorvo {
 
@@ -22,10 +23,14 @@ bool TFilterGraph::Render() {
   Close();
   RenderRequest request;
   request.fileName = fileName_;
-  request.video = SinkProfileFor(videoRenderer_, renderingMode_, videoWindow_ != 0);
   request.audioRenderer = audioRenderer_;
-  request.windowHandle = videoWindow_;
-  request.frames = frames_;
+  if (display_) {
+    request.video = SinkProfileFor(videoRenderer_, renderingMode_, display_->CanEmbedWindows());
+    request.windowHandle = display_->UseNativeWindow(NeedsNativeWindow(request.video.kind));
+    request.frames = &display_->Frames();
+  } else {
+    request.video.kind = VideoSinkKind::Null;
+  }
   lastResult_ = backend_.Render(request);
   if (!Succeeded(lastResult_)) return false;
   // The stored properties, in the order a new graph takes them.
@@ -35,7 +40,10 @@ bool TFilterGraph::Render() {
   return true;
 }
 
-void TFilterGraph::Close() { backend_.Close(); }
+void TFilterGraph::Close() {
+  backend_.Close();
+  if (display_) display_->UseNativeWindow(false);
+}
 
 bool TFilterGraph::HasGraph() const { return backend_.HasGraph(); }
 

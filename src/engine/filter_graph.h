@@ -10,8 +10,8 @@
 
 namespace lorvo {
 
-class FrameStore;
 class MediaBackend;
+class VideoTarget;
 
 enum TSeekingOption { soSeekToKeyFrame = 1, soSegment = 2, soNoFlush = 4 };
 
@@ -34,11 +34,10 @@ class TFilterGraph : public QObject {
   int SeekingOptions() const { return seekingOptions_; }
   void SetSeekingOptions(int options) { seekingOptions_ = options; }
 
-  // Where the video goes: the display's frame store for the widget renderer,
-  // its native child window for sinks that draw themselves (0: none, or a
-  // platform where windows cannot be embedded).
-  void SetFrameStore(FrameStore* frames) { frames_ = frames; }
-  void SetVideoWindow(quintptr handle) { videoWindow_ = handle; }
+  // Where the video goes; none renders into a sink that keeps time only.
+  // A display that goes away before the graph is cleared here first.
+  VideoTarget* DisplayControl() const { return display_; }
+  void SetDisplayControl(VideoTarget* display) { display_ = display; }
 
   bool Render();
   void Close();
@@ -92,8 +91,7 @@ class TFilterGraph : public QObject {
   int renderingMode_ = rmWindowed;
   QString audioRenderer_;
   int seekingOptions_ = 0;
-  FrameStore* frames_ = nullptr;
-  quintptr videoWindow_ = 0;
+  VideoTarget* display_ = nullptr;
   int32_t lastResult_ = result::kFail;
   double rate_ = 1.0;
   int volume_ = 10000;

@@ -6,6 +6,7 @@
 
 #include "engine/fake_backend.h"
 #include "engine/frame_store.h"
+#include "engine/video_target.h"
 #include "support/temp_folder.h"
 #include "test_media.h"
 
@@ -136,22 +137,53 @@ TEST_F(FilterGraphTest, FailedRenderKeepsItsResultAndLeavesNoGraph) {
   }
 }
 
-TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
+// A display control that may or may not embed windows.
+class FakeDisplay : public VideoTarget {
+ public:
+  explicit FakeDisplay(bool canEmbed) : canEmbed_(canEmbed) {}
+  FrameStore& Frames() override { return frames; }
+  bool CanEmbedWindows() const override { return canEmbed_; }
+  quintptr UseNativeWindow(bool use) override {
+    nativeShown = use;
+    return use ? 42 : 0;
+  }
   FrameStore frames;
-  graph_.SetFrameStore(&frames);
+  bool nativeShown = false;
+
+ private:
+  bool canEmbed_;
+};
+
+TEST_F(FilterGraphTest, WithoutADisplayVideoGoesToASinkThatOnlyKeepsTime) {
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video.kind, VideoSinkKind::Null);
+  EXPECT_EQ(backend_.LastRequest().frames, nullptr);
+}
+
+TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
+  FakeDisplay offscreen(false);
+  graph_.SetDisplayControl(&offscreen);
   graph_.SetVideoRenderer(vrVideoMixingRenderer9);
   graph_.SetRenderingMode(rmWindowless);
   graph_.SetAudioRenderer(QStringLiteral("Speakers"));
   ASSERT_TRUE(graph_.Render());
   EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::Widget, true}));
-  EXPECT_EQ(backend_.LastRequest().frames, &frames);
+  EXPECT_EQ(backend_.LastRequest().frames, &offscreen.frames);
+  EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(0));
   EXPECT_EQ(backend_.LastRequest().audioRenderer, QStringLiteral("Speakers"));
-  // A windowed renderer draws itself into the display's native window when there is one.
+  // Windowed, the renderer draws into the display's native window where there is one.
   graph_.SetRenderingMode(rmWindowed);
-  graph_.SetVideoWindow(42);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::Widget, true}));
+  FakeDisplay x11(true);
+  graph_.SetDisplayControl(&x11);
   ASSERT_TRUE(graph_.Render());
   EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::GlImage, true}));
   EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(42));
+  EXPECT_TRUE(x11.nativeShown);
+  graph_.Close();
+  EXPECT_FALSE(x11.nativeShown);
+  graph_.SetDisplayControl(nullptr);  // the displays go before the graph
 }
 
 TEST_F(FilterGraphTest, QueriesAndEventsPassThroughAGraph) {

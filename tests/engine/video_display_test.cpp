@@ -27,7 +27,8 @@ TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
   display.Frames().Clear();
   const QImage cleared = display.grab().toImage();
   EXPECT_EQ(QColor(cleared.pixel(5, 5)), QColor(Qt::blue));
-  EXPECT_EQ(display.NativeVideoWindow(), quintptr(0));  // offscreen: nothing to embed
+  EXPECT_FALSE(display.CanEmbedWindows());  // offscreen: nothing to embed
+  EXPECT_EQ(display.UseNativeWindow(true), quintptr(0));
 }
 
 TEST(VideoDisplay, RepaintsWhenAFrameArrives) {

@@ -33,20 +33,24 @@ QRect VideoDisplay::VideoRect() const {
   return destination_.isEmpty() ? FittedRect(current_.size(), rect()) : destination_;
 }
 
-quintptr VideoDisplay::NativeVideoWindow() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return 0;
+bool VideoDisplay::CanEmbedWindows() const { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+quintptr VideoDisplay::UseNativeWindow(bool use) {
+  if (!use || !CanEmbedWindows()) {
+    if (nativeChild_) nativeChild_->hide();
+    return 0;
+  }
   if (!nativeChild_) {
+    // Input over the video reaches this widget: the child handles none itself.
     nativeChild_ = new QWidget(this);
     nativeChild_->setAttribute(Qt::WA_NativeWindow);
     nativeChild_->setAttribute(Qt::WA_OpaquePaintEvent);
     nativeChild_->setAttribute(Qt::WA_NoSystemBackground);
+    nativeChild_->setAttribute(Qt::WA_TransparentForMouseEvents);
     nativeChild_->setGeometry(rect());
   }
+  nativeChild_->show();
   return nativeChild_->winId();
-}
-
-void VideoDisplay::SetNativeWindowVisible(bool visible) {
-  if (nativeChild_) nativeChild_->setVisible(visible);
 }
 
 void VideoDisplay::resizeEvent(QResizeEvent*) {

@@ -8,27 +8,26 @@
 #include <QWidget>
 
 #include "engine/frame_store.h"
+#include "engine/video_target.h"
 
 namespace lorvo {
 
 // The largest rectangle of the video's shape centred in area.
 QRect FittedRect(const QSize& video, const QRect& area);
 
-class VideoDisplay : public QWidget {
+class VideoDisplay : public QWidget, public VideoTarget {
   Q_OBJECT
 
  public:
   explicit VideoDisplay(QWidget* parent = nullptr);
 
-  FrameStore& Frames() { return frames_; }
+  FrameStore& Frames() override { return frames_; }
+  bool CanEmbedWindows() const override;
+  quintptr UseNativeWindow(bool use) override;
   void SetBorderColor(const QColor& color);
   // Where the video goes; an empty rectangle fits it to the widget.
   void SetDestination(const QRect& rect);
   QRect VideoRect() const;
-  // A native child window for sinks that draw themselves; 0 where windows
-  // cannot be embedded (offscreen, Wayland).
-  quintptr NativeVideoWindow();
-  void SetNativeWindowVisible(bool visible);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
