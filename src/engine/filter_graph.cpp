@@ -18,6 +18,13 @@ TFilterGraph::TFilterGraph(MediaBackend& backend, QObject* parent) : QObject(par
 
 TFilterGraph::~TFilterGraph() { Close(); }
 
+void TFilterGraph::SetDisplayControl(VideoTarget* display) {
+  if (auto* old = dynamic_cast<QObject*>(display_)) disconnect(old, &QObject::destroyed, this, nullptr);
+  display_ = display;
+  if (auto* object = dynamic_cast<QObject*>(display_))
+    connect(object, &QObject::destroyed, this, [this] { display_ = nullptr; });
+}
+
 bool TFilterGraph::Render() {
   lastResult_ = result::kFail;
   Close();

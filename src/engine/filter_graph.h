@@ -35,9 +35,9 @@ class TFilterGraph : public QObject {
   void SetSeekingOptions(int options) { seekingOptions_ = options; }
 
   // Where the video goes; none renders into a sink that keeps time only.
-  // A display that goes away before the graph is cleared here first.
+  // A display that is a QObject is forgotten when it is destroyed.
   VideoTarget* DisplayControl() const { return display_; }
-  void SetDisplayControl(VideoTarget* display) { display_ = display; }
+  void SetDisplayControl(VideoTarget* display);
 
   bool Render();
   void Close();

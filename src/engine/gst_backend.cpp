@@ -124,6 +124,10 @@ QByteArray UriOf(const QString& fileName) {
   return result;
 }
 
+bool IsSource(GstMessage* message) {
+  return GST_IS_ELEMENT(GST_MESSAGE_SRC(message)) && GST_OBJECT_FLAG_IS_SET(GST_MESSAGE_SRC(message), GST_ELEMENT_FLAG_SOURCE);
+}
+
 GstDevice* FindAudioDevice(const QString& name, QStringList* names) {
   GstDeviceMonitor* monitor = gst_device_monitor_new();
   gst_device_monitor_add_filter(monitor, "Audio/Sink", nullptr);
@@ -476,7 +480,7 @@ void GstBackend::HandleMessage(GstMessage* message) {
     case GST_MESSAGE_ERROR: {
       GError* error = nullptr;
       gst_message_parse_error(message, &error, nullptr);
-      const int32_t code = ResultOfError(error);
+      const int32_t code = ResultOfError(error, IsSource(message));
       g_error_free(error);
       emit ErrorAbort(code);
       break;
@@ -493,7 +497,7 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
       gst_message_parse_error(message, &error, nullptr);
       {
         std::lock_guard lock(graph->mutex);
-        if (graph->error == result::kOk) graph->error = ResultOfError(error);
+        if (graph->error == result::kOk) graph->error = ResultOfError(error, IsSource(message));
       }
       g_error_free(error);
       graph->changed.notify_all();

@@ -44,11 +44,11 @@ bool InDomain(const GError* error, Domain domain) {
 
 }  // namespace
 
-int32_t ResultOfError(const GError* error) {
-  if (!error) return result::kFail;
-  for (const ErrorRow& row : kErrors)
-    if (InDomain(error, row.domain) && error->code == row.code) return row.result;
-  return result::kFail;
+int32_t ResultOfError(const GError* error, bool fromSource) {
+  if (error)
+    for (const ErrorRow& row : kErrors)
+      if (InDomain(error, row.domain) && error->code == row.code) return row.result;
+  return fromSource ? result::kCannotLoadSourceFilter : result::kFail;
 }
 
 int32_t ResultOfMissingPlugins(const QByteArrayList& details) {

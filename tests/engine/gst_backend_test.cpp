@@ -3,12 +3,14 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cmath>
 #include <mutex>
 
 #include "engine/audio_gain.h"
 #include "engine/frame_store.h"
 #include "engine/gst_backend.h"
+#include "support/temp_folder.h"
 #include "test_media.h"
 
 namespace lorvo {
@@ -184,6 +186,16 @@ TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
     EXPECT_EQ(backend_.VideoSize(), c.size);
     EXPECT_EQ(frames_.Current().size(), c.size.isValid() ? c.size : QSize(0, 0));
   }
+}
+
+TEST_F(GstBackendTest, PathsWithUriCharactersAreFilesAndAddressesAreUris) {
+  test::TempFolder folder;
+  const QString odd = folder.File(QStringLiteral("日本語 #1 %20?.ogg"));
+  ASSERT_TRUE(QFile::copy(MediaFile(Media::Video), odd));
+  EXPECT_EQ(Render(odd), result::kOk);
+  // Nothing listens there: the address fails at once instead of hanging.
+  EXPECT_EQ(Render(QStringLiteral("http://127.0.0.1:9/movie.ogg")), result::kCannotLoadSourceFilter);
+  EXPECT_EQ(Render(QStringLiteral("file://") + MediaFile(Media::Video)), result::kOk);
 }
 
 TEST(GstBackendAudio, UnknownAudioDeviceFallsBackToTheDefaultOutput) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/fake_backend.h"
+#include "engine/filter_graph.h"
 #include "test_media.h"
 
 namespace lorvo {
@@ -29,6 +31,16 @@ TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
   EXPECT_EQ(QColor(cleared.pixel(5, 5)), QColor(Qt::blue));
   EXPECT_FALSE(display.CanEmbedWindows());  // offscreen: nothing to embed
   EXPECT_EQ(display.UseNativeWindow(true), quintptr(0));
+}
+
+TEST(VideoDisplay, FilterGraphForgetsADestroyedDisplay) {
+  FakeBackend backend;
+  TFilterGraph graph(backend);
+  auto display = std::make_unique<VideoDisplay>();
+  graph.SetDisplayControl(display.get());
+  display.reset();
+  EXPECT_EQ(graph.DisplayControl(), nullptr);
+  graph.Close();
 }
 
 TEST(VideoDisplay, RepaintsWhenAFrameArrives) {
