@@ -3,6 +3,7 @@
 // the widget renderer, (c) a burst of 100 seek requests until the last
 // target's frame is shown; and the resident memory while playing.
 // Usage: engine_bench [--seconds N] [--screenshot file.png] [--renderer code --mode mode]
+//                     [--pattern videotestsrc-pattern]
 // (run under Xvfb or offscreen)
 #include <gst/gst.h>
 #include <sys/resource.h>
@@ -69,18 +70,20 @@ int main(int argc, char** argv) {
   QString screenshot;
   int renderer = vrVideoMixingRenderer9;
   int mode = rmWindowless;
+  QString pattern = QStringLiteral("ball");
   for (int i = 1; i + 1 < argc; i += 2) {
     if (QByteArray(argv[i]) == "--seconds") seconds = QByteArray(argv[i + 1]).toInt();
     if (QByteArray(argv[i]) == "--screenshot") screenshot = QString::fromLocal8Bit(argv[i + 1]);
     if (QByteArray(argv[i]) == "--renderer") renderer = QByteArray(argv[i + 1]).toInt();
     if (QByteArray(argv[i]) == "--mode") mode = QByteArray(argv[i + 1]).toInt();
+    if (QByteArray(argv[i]) == "--pattern") pattern = QString::fromLocal8Bit(argv[i + 1]);
   }
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("1080p.mp4"));
   std::printf("making %d s of 1080p30 H.264...\n", seconds);
   QProcess::execute(QStringLiteral("gst-launch-1.0"),
                     {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=%1").arg(seconds * 30),
-                     QStringLiteral("pattern=ball"), QStringLiteral("!"),
+                     QStringLiteral("pattern=%1").arg(pattern), QStringLiteral("!"),
                      QStringLiteral("video/x-raw,format=I420,width=1920,height=1080,framerate=30/1"), QStringLiteral("!"),
                      QStringLiteral("x264enc"), QStringLiteral("speed-preset=ultrafast"), QStringLiteral("!"),
                      QStringLiteral("mp4mux"), QStringLiteral("!"), QStringLiteral("filesink"),

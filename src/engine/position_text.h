@@ -18,6 +18,11 @@ QString SkipText(int32_t stepMs);
 QString FrameSkipText(int frames);
 // "位置: 01:05 (50%)", or "位置" without a length.
 QString SeekBarHint(int32_t positionMs, int32_t lengthMs);
+// The frame duration used for stepping: the video's own, else 29.97 frames per second.
+constexpr double kFallbackFrameDuration = 0.0333667;
+constexpr double StepFrameDuration(double frameDuration) {
+  return frameDuration > 0 ? frameDuration : kFallbackFrameDuration;
+}
 // 1-based number of the frame shown at a position; 0 without a frame rate.
 int64_t FrameNumber(int32_t positionMs, double frameDuration);
 

@@ -106,6 +106,9 @@ TEST(PositionText, SkipsHintsAndFrameNumbers) {
   EXPECT_EQ(FrameNumber(80, 0.04), 3);
   EXPECT_EQ(FrameNumber(90, 0.04), 4);
   EXPECT_EQ(FrameNumber(1000, 0.0), 0);
+  EXPECT_EQ(StepFrameDuration(0.04), 0.04);
+  EXPECT_EQ(StepFrameDuration(0.0), 0.0333667);
+  EXPECT_EQ(StepFrameDuration(-1.0), 0.0333667);
 }
 
 }  // namespace
