@@ -1,0 +1,156 @@
+#include "engine/fake_backend.h"
+
+#include <QFileInfo>
+#include <cmath>
+
+namespace lorvo {
+
+FakeBackend::FakeBackend(QObject* parent) : MediaBackend(parent) {
+  endTimer_.setSingleShot(true);
+  connect(&endTimer_, &QTimer::timeout, this, [this] {
+    SetPosition(rate_ > 0 ? Duration() : 0);
+    emit Complete();
+  });
+}
+
+void FakeBackend::AddMedia(const QString& fileName, const FakeMedia& media) { media_.insert(fileName, media); }
+
+int32_t FakeBackend::Render(const RenderRequest& request) {
+  Close();
+  Record(QStringLiteral("Render %1").arg(request.fileName));
+  lastRequest_ = request;
+  const auto found = media_.constFind(request.fileName);
+  // Like a real graph: a missing file is not found; anything unscripted is unknown.
+  const int32_t code = found != media_.cend()          ? found->result
+                       : QFileInfo::exists(request.fileName) ? result::kUnknownFileType
+                                                              : result::kNotFound;
+  if (!Succeeded(code)) return code;
+  current_ = *found;
+  hasGraph_ = true;
+  base_ = 0;
+  rate_ = 1.0;
+  stop_ = -1;
+  SetState(GraphState::Stopped);
+  return code;
+}
+
+void FakeBackend::Close() {
+  if (!hasGraph_) return;
+  Record(QStringLiteral("Close"));
+  endTimer_.stop();
+  hasGraph_ = false;
+  current_ = {};
+  state_ = GraphState::None;
+}
+
+bool FakeBackend::HasGraph() const { return hasGraph_; }
+
+void FakeBackend::SetPosition(EngineTime position) {
+  base_ = position;
+  clock_.restart();
+}
+
+void FakeBackend::SetState(GraphState state) {
+  SetPosition(CurrentPosition() < 0 ? 0 : CurrentPosition());
+  state_ = state;
+  ScheduleEnd();
+}
+
+void FakeBackend::ScheduleEnd() {
+  endTimer_.stop();
+  if (state_ != GraphState::Running || current_.duration < 0) return;
+  const EngineTime end = rate_ > 0 ? (stop_ >= 0 ? stop_ : current_.duration) : 0;
+  const double remaining = double(end - base_) / rate_ / kEngineUnitsPerMs;
+  endTimer_.start(std::max(0, int(std::ceil(remaining))));
+}
+
+bool FakeBackend::Run() {
+  Record(QStringLiteral("Run"));
+  if (!hasGraph_) return false;
+  SetState(GraphState::Running);
+  return true;
+}
+
+bool FakeBackend::Pause() {
+  Record(QStringLiteral("Pause"));
+  if (!hasGraph_) return false;
+  SetState(GraphState::Paused);
+  return true;
+}
+
+bool FakeBackend::Stop() {
+  Record(QStringLiteral("Stop"));
+  if (!hasGraph_) return false;
+  SetState(GraphState::Stopped);
+  return true;
+}
+
+bool FakeBackend::StopWhenReady() {
+  Record(QStringLiteral("StopWhenReady"));
+  if (!hasGraph_) return false;
+  SetState(GraphState::Stopped);
+  return true;
+}
+
+GraphState FakeBackend::GetState(int) { return state_; }
+
+EngineTime FakeBackend::Duration() { return hasGraph_ ? current_.duration : -1; }
+
+EngineTime FakeBackend::CurrentPosition() {
+  if (!hasGraph_) return -1;
+  if (state_ != GraphState::Running) return base_;
+  const EngineTime moved = EngineTime(double(clock_.nsecsElapsed()) / 100.0 * rate_);
+  const EngineTime position = std::max<EngineTime>(base_ + moved, 0);
+  return current_.duration >= 0 ? std::min(position, current_.duration) : position;
+}
+
+bool FakeBackend::SetPositions(EngineTime current, EngineTime stop, bool keyFrame) {
+  Record(QStringLiteral("SetPositions %1 %2%3").arg(current).arg(stop).arg(keyFrame ? " key" : ""));
+  if (!hasGraph_) return false;
+  if (stop >= 0) stop_ = stop;
+  if (current >= 0) SetPosition(current_.duration >= 0 ? std::min(current, current_.duration) : current);
+  ScheduleEnd();
+  return true;
+}
+
+double FakeBackend::Rate() { return hasGraph_ ? rate_ : 1.0; }
+
+bool FakeBackend::SetRate(double rate) {
+  Record(QStringLiteral("SetRate %1").arg(rate));
+  if (!hasGraph_ || rate == 0.0 || std::abs(rate) > maximumRate_) return false;
+  SetPosition(CurrentPosition());
+  rate_ = rate;
+  ScheduleEnd();
+  return true;
+}
+
+bool FakeBackend::CanFrameStep() {
+  return hasGraph_ && current_.videoSize.isValid() && current_.duration >= 0;
+}
+
+bool FakeBackend::FrameStep(int frames) {
+  Record(QStringLiteral("FrameStep %1").arg(frames));
+  if (!CanFrameStep() || frames <= 0) return false;
+  const double step = current_.frameDuration > 0 ? current_.frameDuration : 0.0333667;
+  SetPosition(std::min(current_.duration, CurrentPosition() + EngineTime(std::llround(frames * step * 1e7))));
+  QMetaObject::invokeMethod(this, &FakeBackend::StepComplete, Qt::QueuedConnection);
+  return true;
+}
+
+double FakeBackend::FrameDuration() { return hasGraph_ ? current_.frameDuration : 0.0; }
+
+QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize(); }
+
+bool FakeBackend::SetVolume(int decibels) {
+  Record(QStringLiteral("SetVolume %1").arg(decibels));
+  return hasGraph_;
+}
+
+bool FakeBackend::SetBalance(int decibels) {
+  Record(QStringLiteral("SetBalance %1").arg(decibels));
+  return hasGraph_;
+}
+
+QStringList FakeBackend::AudioRendererNames() { return {}; }
+
+}  // namespace lorvo

@@ -1,0 +1,75 @@
+#pragma once
+// A scripted backend for tests of the logic above the seam: media are
+// described, not decoded; time runs on the monotonic clock like a real graph;
+// every call is recorded.
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+#include <atomic>
+
+#include "engine/media_backend.h"
+
+namespace lorvo {
+
+struct FakeMedia {
+  EngineTime duration = -1;     // -1: a still image or a stream without length
+  double frameDuration = 0.0;   // seconds
+  QSize videoSize;              // empty: audio only
+  int32_t result = result::kOk;
+};
+
+class FakeBackend : public MediaBackend {
+  Q_OBJECT
+
+ public:
+  explicit FakeBackend(QObject* parent = nullptr);
+
+  void AddMedia(const QString& fileName, const FakeMedia& media);
+  // Rates whose magnitude exceeds this are refused, as a graph may refuse them.
+  void SetMaximumRate(double rate) { maximumRate_ = rate; }
+  const QStringList& Calls() const { return calls_; }
+  void ClearCalls() { calls_.clear(); }
+  const RenderRequest& LastRequest() const { return lastRequest_; }
+
+  int32_t Render(const RenderRequest& request) override;
+  void Close() override;
+  bool HasGraph() const override;
+  bool Run() override;
+  bool Pause() override;
+  bool Stop() override;
+  bool StopWhenReady() override;
+  GraphState GetState(int timeoutMs) override;
+  EngineTime Duration() override;
+  EngineTime CurrentPosition() override;
+  bool SetPositions(EngineTime current, EngineTime stop, bool keyFrame) override;
+  double Rate() override;
+  bool SetRate(double rate) override;
+  bool CanFrameStep() override;
+  bool FrameStep(int frames) override;
+  double FrameDuration() override;
+  QSize VideoSize() override;
+  bool SetVolume(int decibels) override;
+  bool SetBalance(int decibels) override;
+  QStringList AudioRendererNames() override;
+
+ private:
+  void Record(const QString& call) { calls_.append(call); }
+  void SetState(GraphState state);
+  void SetPosition(EngineTime position);
+  void ScheduleEnd();
+
+  QHash<QString, FakeMedia> media_;
+  QStringList calls_;
+  RenderRequest lastRequest_;
+  bool hasGraph_ = false;
+  FakeMedia current_;
+  std::atomic<GraphState> state_{GraphState::None};
+  EngineTime base_ = 0;         // position when the clock last started
+  QElapsedTimer clock_;         // runs while the graph runs
+  QTimer endTimer_;
+  double rate_ = 1.0;
+  double maximumRate_ = 16.0;
+  EngineTime stop_ = -1;
+};
+
+}  // namespace lorvo

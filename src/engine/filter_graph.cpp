@@ -1,0 +1,116 @@
+#include "engine/filter_graph.h"
+
+#include <algorithm>
+
+#include "engine/audio_gain.h"
+#include "engine/media_backend.h"
+#include "engine/video_target.h"
+
+namespace lorvo {
+
+TFilterGraph::TFilterGraph(MediaBackend& backend, QObject* parent) : QObject(parent), backend_(backend) {
+  connect(&backend_, &MediaBackend::Complete, this, &TFilterGraph::Complete);
+  connect(&backend_, &MediaBackend::LengthChanged, this, &TFilterGraph::LengthChange);
+  connect(&backend_, &MediaBackend::StepComplete, this, &TFilterGraph::StepComplete);
+  connect(&backend_, &MediaBackend::VideoSizeChanged, this, &TFilterGraph::VideoSizeChanged);
+  connect(&backend_, &MediaBackend::ErrorAbort, this, &TFilterGraph::ErrorAbort);
+}
+
+TFilterGraph::~TFilterGraph() { Close(); }
+
+void TFilterGraph::SetDisplayControl(VideoTarget* display) {
+  if (auto* old = dynamic_cast<QObject*>(display_)) disconnect(old, &QObject::destroyed, this, nullptr);
+  display_ = display;
+  if (auto* object = dynamic_cast<QObject*>(display_))
+    connect(object, &QObject::destroyed, this, [this] { display_ = nullptr; });
+}
+
+bool TFilterGraph::Render() {
+  lastResult_ = result::kFail;
+  Close();
+  RenderRequest request;
+  request.fileName = fileName_;
+  request.audioRenderer = audioRenderer_;
+  if (display_) {
+    request.video = SinkProfileFor(videoRenderer_, renderingMode_, display_->CanEmbedWindows());
+    request.windowHandle = display_->UseNativeWindow(NeedsNativeWindow(request.video.kind));
+    request.frames = &display_->Frames();
+  } else {
+    request.video.kind = VideoSinkKind::Null;
+  }
+  lastResult_ = backend_.Render(request);
+  if (!Succeeded(lastResult_)) return false;
+  // The stored properties, in the order a new graph takes them.
+  if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
+  backend_.SetBalance(DecibelOfBalance(balance_));
+  ApplyVolume();
+  return true;
+}
+
+void TFilterGraph::Close() {
+  backend_.Close();
+  if (display_) display_->UseNativeWindow(false);
+}
+
+bool TFilterGraph::HasGraph() const { return backend_.HasGraph(); }
+
+bool TFilterGraph::Run() { return HasGraph() && backend_.Run(); }
+bool TFilterGraph::Pause() { return HasGraph() && backend_.Pause(); }
+bool TFilterGraph::Stop() { return HasGraph() && backend_.Stop(); }
+bool TFilterGraph::StopWhenReady() { return HasGraph() && backend_.StopWhenReady(); }
+
+int TFilterGraph::GetState(int timeoutMs) const { return int(backend_.GetState(timeoutMs)); }
+
+EngineTime TFilterGraph::GetDuration() const { return HasGraph() ? backend_.Duration() : -1; }
+
+EngineTime TFilterGraph::GetCurrentPosition() const { return HasGraph() ? backend_.CurrentPosition() : -1; }
+
+void TFilterGraph::SetPositions(EngineTime current, EngineTime stop) {
+  if (HasGraph()) backend_.SetPositions(current, stop, seekingOptions_ & soSeekToKeyFrame);
+}
+
+void TFilterGraph::SetRate(double rate) {
+  rate_ = rate;
+  if (!HasGraph() || backend_.Rate() == rate) return;
+  // A refused rate leaves the graph's own.
+  if (!backend_.SetRate(rate)) rate_ = backend_.Rate();
+}
+
+bool TFilterGraph::FrameStep(int frames) { return HasGraph() && backend_.FrameStep(frames); }
+
+bool TFilterGraph::CanFrameStep() const { return HasGraph() && backend_.CanFrameStep(); }
+
+double TFilterGraph::FrameDuration() const {
+  const double duration = HasGraph() ? backend_.FrameDuration() : 0.0;
+  return duration > 0 ? duration : 0.0;
+}
+
+double TFilterGraph::FramesPerSecond() const {
+  const double duration = FrameDuration();
+  return duration > 0 ? 1.0 / duration : 0.0;
+}
+
+QSize TFilterGraph::VideoSize() const { return HasGraph() ? backend_.VideoSize() : QSize(); }
+
+void TFilterGraph::ApplyVolume() {
+  if (HasGraph()) backend_.SetVolume(mute_ ? kSilence : DecibelOfVolume(volume_));
+}
+
+void TFilterGraph::SetVolume(int volume) {
+  volume_ = std::clamp(volume, 0, 10000);
+  ApplyVolume();
+}
+
+void TFilterGraph::SetBalance(int balance) {
+  balance_ = std::clamp(balance, -10000, 10000);
+  if (HasGraph()) backend_.SetBalance(DecibelOfBalance(balance_));
+}
+
+void TFilterGraph::SetMute(bool mute) {
+  mute_ = mute;
+  ApplyVolume();
+}
+
+QStringList TFilterGraph::AudioRendererNames() const { return backend_.AudioRendererNames(); }
+
+}  // namespace lorvo

@@ -1,0 +1,69 @@
+#pragma once
+// The seam between the filter graph's own logic and a media framework. All
+// values are in engine units: 100-ns times, hundredths of a decibel, result
+// codes. Everything runs on the UI thread except GetState.
+#include <QObject>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "engine/engine_types.h"
+#include "engine/renderer_table.h"
+
+namespace lorvo {
+
+class FrameStore;
+
+struct RenderRequest {
+  QString fileName;           // a path, or an Internet address
+  SinkProfile video;
+  QString audioRenderer;      // device name; empty or unknown = the default output
+  quintptr windowHandle = 0;  // native window for sinks that need one
+  FrameStore* frames = nullptr;  // where the widget renderer delivers frames
+};
+
+class MediaBackend : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+
+  // Builds a graph and prerolls it synchronously; the graph exists afterwards
+  // exactly when the result succeeded. A new graph is stopped at the start.
+  virtual int32_t Render(const RenderRequest& request) = 0;
+  virtual void Close() = 0;
+  virtual bool HasGraph() const = 0;
+
+  virtual bool Run() = 0;
+  virtual bool Pause() = 0;
+  virtual bool Stop() = 0;            // paused where it is, reported as stopped
+  virtual bool StopWhenReady() = 0;   // the same, shows the frame at a new position
+  // Thread-safe: the seek worker asks while the UI thread may close the graph.
+  virtual GraphState GetState(int timeoutMs) = 0;
+
+  virtual EngineTime Duration() = 0;          // -1 when unknown
+  virtual EngineTime CurrentPosition() = 0;   // -1 when unknown
+  // Negative values leave that position unchanged.
+  virtual bool SetPositions(EngineTime current, EngineTime stop, bool keyFrame) = 0;
+  virtual double Rate() = 0;
+  virtual bool SetRate(double rate) = 0;
+
+  virtual bool CanFrameStep() = 0;
+  virtual bool FrameStep(int frames) = 0;     // StepComplete follows
+  virtual double FrameDuration() = 0;         // seconds, 0 when unknown
+  virtual QSize VideoSize() = 0;              // empty without video
+
+  virtual bool SetVolume(int decibels) = 0;   // hundredths of a dB, -10000 silent
+  virtual bool SetBalance(int decibels) = 0;  // negative attenuates the right channel
+  virtual QStringList AudioRendererNames() = 0;
+
+ signals:
+  void Complete();
+  void LengthChanged();
+  void StepComplete();
+  void VideoSizeChanged(int width, int height);
+  // A fault while playing (a truncated or corrupt file); the graph is unusable.
+  void ErrorAbort(int32_t result);
+};
+
+}  // namespace lorvo

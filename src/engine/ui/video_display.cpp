@@ -1,0 +1,76 @@
+#include "engine/ui/video_display.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPaintEvent>
+
+namespace lorvo {
+
+QRect FittedRect(const QSize& video, const QRect& area) {
+  if (video.isEmpty() || area.isEmpty()) return area;
+  const QSize size = video.scaled(area.size(), Qt::KeepAspectRatio);
+  return QRect(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+               size.width(), size.height());
+}
+
+VideoDisplay::VideoDisplay(QWidget* parent) : QWidget(parent) {
+  // Every pixel is painted here: no background erase, so video does not flicker.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(&frames_, &FrameStore::FrameArrived, this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+void VideoDisplay::SetBorderColor(const QColor& color) {
+  border_ = color;
+  update();
+}
+
+void VideoDisplay::SetDestination(const QRect& rect) {
+  destination_ = rect;
+  update();
+}
+
+QRect VideoDisplay::VideoRect() const {
+  return destination_.isEmpty() ? FittedRect(current_.size(), rect()) : destination_;
+}
+
+bool VideoDisplay::CanEmbedWindows() const { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+quintptr VideoDisplay::UseNativeWindow(bool use) {
+  if (!use || !CanEmbedWindows()) {
+    if (nativeChild_) nativeChild_->hide();
+    return 0;
+  }
+  if (!nativeChild_) {
+    // Input over the video reaches this widget: the child handles none itself.
+    nativeChild_ = new QWidget(this);
+    nativeChild_->setAttribute(Qt::WA_NativeWindow);
+    nativeChild_->setAttribute(Qt::WA_OpaquePaintEvent);
+    nativeChild_->setAttribute(Qt::WA_NoSystemBackground);
+    nativeChild_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nativeChild_->setGeometry(rect());
+  }
+  nativeChild_->show();
+  return nativeChild_->winId();
+}
+
+void VideoDisplay::resizeEvent(QResizeEvent*) {
+  if (nativeChild_) nativeChild_->setGeometry(rect());
+}
+
+void VideoDisplay::paintEvent(QPaintEvent* event) {
+  current_ = frames_.Current();
+  QPainter painter(this);
+  const QRect video = current_.isNull() ? QRect() : VideoRect();
+  // The border around the picture only; the picture covers the rest.
+  painter.setClipRegion(event->region().subtracted(video));
+  painter.fillRect(event->rect(), border_);
+  if (video.isEmpty()) return;
+  // Frames come scaled to the size shown; only a frame made before a resize
+  // is scaled here.
+  frames_.SetTargetSize(video.size());
+  painter.setClipping(false);
+  if (video.size() != current_.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(video, current_);
+}
+
+}  // namespace lorvo

@@ -1,0 +1,44 @@
+#pragma once
+// The display of the widget renderer: paints the newest frame into the
+// destination rectangle and the border colour around it. Sinks that draw
+// themselves get a native child window of it instead.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include "engine/frame_store.h"
+#include "engine/video_target.h"
+
+namespace lorvo {
+
+// The largest rectangle of the video's shape centred in area.
+QRect FittedRect(const QSize& video, const QRect& area);
+
+class VideoDisplay : public QWidget, public VideoTarget {
+  Q_OBJECT
+
+ public:
+  explicit VideoDisplay(QWidget* parent = nullptr);
+
+  FrameStore& Frames() override { return frames_; }
+  bool CanEmbedWindows() const override;
+  quintptr UseNativeWindow(bool use) override;
+  void SetBorderColor(const QColor& color);
+  // Where the video goes; an empty rectangle fits it to the widget.
+  void SetDestination(const QRect& rect);
+  QRect VideoRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  FrameStore frames_;
+  QColor border_ = Qt::black;
+  QRect destination_;
+  QImage current_;
+  QWidget* nativeChild_ = nullptr;
+};
+
+}  // namespace lorvo

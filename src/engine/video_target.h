@@ -1,0 +1,21 @@
+#pragma once
+// What the engine draws into: the display control of the main window.
+#include <QtGlobal>
+
+namespace lorvo {
+
+class FrameStore;
+
+class VideoTarget {
+ public:
+  virtual ~VideoTarget() = default;
+  // Frames of the widget renderer.
+  virtual FrameStore& Frames() = 0;
+  // False where native windows cannot be embedded (offscreen, Wayland).
+  virtual bool CanEmbedWindows() const = 0;
+  // Shows the native child window for sinks that draw themselves and returns
+  // its handle, or hides it and returns 0.
+  virtual quintptr UseNativeWindow(bool use) = 0;
+};
+
+}  // namespace lorvo

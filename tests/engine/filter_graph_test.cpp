@@ -1,0 +1,209 @@
+#include "engine/filter_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "engine/fake_backend.h"
+#include "engine/frame_store.h"
+#include "engine/video_target.h"
+#include "support/temp_folder.h"
+#include "test_media.h"
+
+namespace lorvo {
+namespace {
+
+const QString kMovie = QStringLiteral("/media/movie.ogg");
+
+class FilterGraphTest : public ::testing::Test {
+ protected:
+  FilterGraphTest() : graph_(backend_) {
+    backend_.AddMedia(kMovie, {600000000, 0.04, QSize(640, 360)});
+    backend_.SetMaximumRate(4.0);
+    graph_.SetFileName(kMovie);
+  }
+
+  // What a render set on the graph it built.
+  QStringList CallsOfRender() {
+    backend_.ClearCalls();
+    EXPECT_TRUE(graph_.Render());
+    return backend_.Calls().filter(QRegularExpression(QStringLiteral("^Set")));
+  }
+
+  FakeBackend backend_;
+  TFilterGraph graph_;
+};
+
+TEST_F(FilterGraphTest, WithoutAGraphEveryQueryFailsAndSettersOnlyStore) {
+  EXPECT_EQ(graph_.LastResult(), result::kFail);
+  EXPECT_EQ(graph_.GetState(0), 0);
+  EXPECT_EQ(graph_.GetDuration(), -1);
+  EXPECT_EQ(graph_.GetCurrentPosition(), -1);
+  EXPECT_FALSE(graph_.Run());
+  EXPECT_FALSE(graph_.Pause());
+  EXPECT_FALSE(graph_.Stop());
+  EXPECT_FALSE(graph_.StopWhenReady());
+  EXPECT_FALSE(graph_.CanFrameStep());
+  EXPECT_FALSE(graph_.FrameStep(1));
+  EXPECT_EQ(graph_.FrameDuration(), 0.0);
+  EXPECT_EQ(graph_.FramesPerSecond(), 0.0);
+  EXPECT_TRUE(graph_.VideoSize().isEmpty());
+  graph_.SetVolume(5000);
+  graph_.SetBalance(-300);
+  graph_.SetRate(2.0);
+  graph_.SetCurrentPosition(1000);
+  EXPECT_EQ(graph_.Volume(), 5000);
+  EXPECT_EQ(graph_.Balance(), -300);
+  EXPECT_EQ(graph_.Rate(), 2.0);
+  EXPECT_TRUE(backend_.Calls().filter(QStringLiteral("Set")).isEmpty());
+}
+
+TEST_F(FilterGraphTest, RenderAppliesTheStoredPropertiesInOrder) {
+  graph_.SetRate(2.0);
+  graph_.SetBalance(-5000);
+  graph_.SetVolume(5000);
+  EXPECT_EQ(CallsOfRender(), (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -602"}));
+  EXPECT_EQ(graph_.LastResult(), result::kOk);
+  graph_.SetMute(true);
+  EXPECT_EQ(CallsOfRender(), (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -10000"}));
+}
+
+TEST_F(FilterGraphTest, NormalRateIsNotSentToANewGraph) {
+  EXPECT_EQ(CallsOfRender(), (QStringList{"SetBalance 0", "SetVolume 0"}));
+}
+
+TEST_F(FilterGraphTest, RefusedRateFallsBackToTheGraphsRate) {
+  ASSERT_TRUE(graph_.Render());
+  graph_.SetRate(3.0);
+  EXPECT_EQ(graph_.Rate(), 3.0);
+  graph_.SetRate(8.0);
+  EXPECT_EQ(graph_.Rate(), 3.0);
+  graph_.Close();
+  graph_.SetRate(8.0);  // stored without a graph, refused by the next one
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(graph_.Rate(), 1.0);
+}
+
+TEST_F(FilterGraphTest, VolumeAndBalanceAreClampedAndSentInDecibels) {
+  ASSERT_TRUE(graph_.Render());
+  const struct {
+    int volume, storedVolume;
+    QString sentVolume;
+    int balance, storedBalance;
+    QString sentBalance;
+  } cases[] = {
+      {12000, 10000, "SetVolume 0", 20000, 10000, "SetBalance 10000"},
+      {-5, 0, "SetVolume -10000", -20000, -10000, "SetBalance -10000"},
+      {1000, 1000, "SetVolume -2000", 5000, 5000, "SetBalance 602"},
+      {1, 1, "SetVolume -8000", -1, -1, "SetBalance 0"},
+  };
+  for (const auto& c : cases) {
+    backend_.ClearCalls();
+    graph_.SetVolume(c.volume);
+    graph_.SetBalance(c.balance);
+    EXPECT_EQ(graph_.Volume(), c.storedVolume);
+    EXPECT_EQ(graph_.Balance(), c.storedBalance);
+    EXPECT_EQ(backend_.Calls(), (QStringList{c.sentVolume, c.sentBalance}));
+  }
+}
+
+TEST_F(FilterGraphTest, MuteSilencesAndKeepsTheVolume) {
+  ASSERT_TRUE(graph_.Render());
+  graph_.SetVolume(5000);
+  backend_.ClearCalls();
+  graph_.SetMute(true);
+  graph_.SetVolume(1000);  // while muted the graph stays silent
+  EXPECT_EQ(graph_.Volume(), 1000);
+  graph_.SetMute(false);
+  EXPECT_EQ(backend_.Calls(), (QStringList{"SetVolume -10000", "SetVolume -10000", "SetVolume -2000"}));
+}
+
+TEST_F(FilterGraphTest, FailedRenderKeepsItsResultAndLeavesNoGraph) {
+  test::TempFolder folder;
+  const struct {
+    QString fileName;
+    int32_t result;
+  } cases[] = {
+      {folder.File(QStringLiteral("gone.ogg")), result::kNotFound},
+      {folder.Write(QStringLiteral("noise.avi"), "noise"), result::kUnknownFileType},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(graph_.Render());
+    graph_.SetFileName(c.fileName);
+    EXPECT_FALSE(graph_.Render());
+    EXPECT_EQ(graph_.LastResult(), c.result);
+    EXPECT_FALSE(graph_.HasGraph());
+    graph_.SetFileName(kMovie);
+  }
+}
+
+// A display control that may or may not embed windows.
+class FakeDisplay : public VideoTarget {
+ public:
+  explicit FakeDisplay(bool canEmbed) : canEmbed_(canEmbed) {}
+  FrameStore& Frames() override { return frames; }
+  bool CanEmbedWindows() const override { return canEmbed_; }
+  quintptr UseNativeWindow(bool use) override {
+    nativeShown = use;
+    return use ? 42 : 0;
+  }
+  FrameStore frames;
+  bool nativeShown = false;
+
+ private:
+  bool canEmbed_;
+};
+
+TEST_F(FilterGraphTest, WithoutADisplayVideoGoesToASinkThatOnlyKeepsTime) {
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video.kind, VideoSinkKind::Null);
+  EXPECT_EQ(backend_.LastRequest().frames, nullptr);
+}
+
+TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
+  FakeDisplay offscreen(false);
+  graph_.SetDisplayControl(&offscreen);
+  graph_.SetVideoRenderer(vrVideoMixingRenderer9);
+  graph_.SetRenderingMode(rmWindowless);
+  graph_.SetAudioRenderer(QStringLiteral("Speakers"));
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::Widget, true}));
+  EXPECT_EQ(backend_.LastRequest().frames, &offscreen.frames);
+  EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(0));
+  EXPECT_EQ(backend_.LastRequest().audioRenderer, QStringLiteral("Speakers"));
+  // Windowed, the renderer draws into the display's native window where there is one.
+  graph_.SetRenderingMode(rmWindowed);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::Widget, true}));
+  FakeDisplay x11(true);
+  graph_.SetDisplayControl(&x11);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::GlImage, true}));
+  EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(42));
+  EXPECT_TRUE(x11.nativeShown);
+  graph_.Close();
+  EXPECT_FALSE(x11.nativeShown);
+  graph_.SetDisplayControl(nullptr);  // the displays go before the graph
+}
+
+TEST_F(FilterGraphTest, QueriesAndEventsPassThroughAGraph) {
+  int steps = 0;
+  QObject::connect(&graph_, &TFilterGraph::StepComplete, [&] { ++steps; });
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(graph_.GetState(0), 1);
+  EXPECT_EQ(graph_.GetDuration(), 600000000);
+  EXPECT_EQ(graph_.VideoSize(), QSize(640, 360));
+  EXPECT_DOUBLE_EQ(graph_.FramesPerSecond(), 25.0);
+  ASSERT_TRUE(graph_.Pause());
+  graph_.SetCurrentPosition(10000000);
+  ASSERT_TRUE(graph_.FrameStep(1));
+  ASSERT_TRUE(test::WaitUntil([&] { return steps == 1; }, 1000));
+  EXPECT_EQ(graph_.GetCurrentPosition(), 10400000);
+  graph_.SetSeekingOptions(soSeekToKeyFrame);
+  backend_.ClearCalls();
+  graph_.SetPositions(5, 7);
+  EXPECT_EQ(backend_.Calls(), QStringList{"SetPositions 5 7 key"});
+}
+
+}  // namespace
+}  // namespace lorvo

@@ -1,0 +1,225 @@
+// What only the real backend can show: pictures, audio levels, size changes.
+#include <gst/audio/audio.h>
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <cmath>
+#include <mutex>
+
+#include "engine/audio_gain.h"
+#include "engine/frame_store.h"
+#include "engine/gst_backend.h"
+#include "support/temp_folder.h"
+#include "test_media.h"
+
+namespace lorvo {
+namespace {
+
+using test::Media;
+using test::MediaFile;
+using test::WaitUntil;
+
+// Sums the squares of each channel that reach the audio output.
+struct ChannelMeter {
+  std::mutex mutex;
+  double left = 0;
+  double right = 0;
+  int frames = 0;
+
+  static void OnHandoff(GstElement*, GstBuffer* buffer, GstPad*, gpointer data) {
+    auto* meter = static_cast<ChannelMeter*>(data);
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ)) return;
+    const auto* samples = reinterpret_cast<const float*>(map.data);
+    const gsize count = map.size / sizeof(float) / 2;
+    std::lock_guard lock(meter->mutex);
+    for (gsize i = 0; i < count; ++i) {
+      meter->left += double(samples[2 * i]) * samples[2 * i];
+      meter->right += double(samples[2 * i + 1]) * samples[2 * i + 1];
+    }
+    meter->frames += int(count);
+    gst_buffer_unmap(buffer, &map);
+  }
+
+  double Rms(double sum) {
+    std::lock_guard lock(mutex);
+    return frames ? std::sqrt(sum / frames) : 0.0;
+  }
+  void Reset() {
+    std::lock_guard lock(mutex);
+    left = right = 0;
+    frames = 0;
+  }
+};
+
+class GstBackendTest : public ::testing::Test {
+ protected:
+  GstBackendTest() : backend_(Options()) {}
+
+  GstBackend::Options Options() {
+    GstBackend::Options options;
+    // A plain sink without a volume of its own, so the graph's volume is
+    // applied to the samples measured here.
+    options.makeAudioSink = [this] {
+      GstElement* bin = gst_parse_bin_from_description(
+          "capsfilter caps=audio/x-raw,format=F32LE,channels=2,layout=interleaved ! "
+          "fakesink name=out sync=true signal-handoffs=true",
+          TRUE, nullptr);
+      GstElement* out = gst_bin_get_by_name(GST_BIN(bin), "out");
+      g_signal_connect(out, "handoff", G_CALLBACK(&ChannelMeter::OnHandoff), &meter_);
+      gst_object_unref(out);
+      return bin;
+    };
+    return options;
+  }
+
+  int32_t Render(const QString& fileName) {
+    RenderRequest request;
+    request.fileName = fileName;
+    request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
+    request.frames = &frames_;
+    return backend_.Render(request);
+  }
+
+  // Plays a third of a second from the start and measures it.
+  void Measure() {
+    backend_.Pause();
+    backend_.SetPositions(0, -1, false);
+    backend_.GetState(2000);
+    meter_.Reset();
+    backend_.Run();
+    test::Spin(350);
+    backend_.Pause();
+    backend_.GetState(2000);
+  }
+
+  ChannelMeter meter_;
+  FrameStore frames_;
+  GstBackend backend_;
+};
+
+TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  const QImage frame = frames_.Current();
+  ASSERT_EQ(frame.size(), QSize(320, 240));
+  // videotestsrc starts with a light grey bar on the left.
+  EXPECT_GT(qGray(frame.pixel(5, 5)), 150);
+  backend_.Close();
+  EXPECT_TRUE(frames_.Current().isNull());
+}
+
+TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
+  frames_.SetTargetSize(QSize(160, 120));
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  EXPECT_EQ(frames_.Current().size(), QSize(160, 120));
+  EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));  // the video's own size stays
+  ASSERT_TRUE(backend_.Run());
+  frames_.SetTargetSize(QSize(64, 48));
+  EXPECT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(64, 48); }, 2000));
+}
+
+TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  Measure();
+  const double full = meter_.Rms(meter_.left);
+  ASSERT_GT(full, 0.1);
+  EXPECT_NEAR(meter_.Rms(meter_.right), full, full * 0.05);
+
+  ASSERT_TRUE(backend_.SetVolume(DecibelOfVolume(5000)));
+  Measure();
+  EXPECT_NEAR(meter_.Rms(meter_.left), full / 2, full * 0.05);
+
+  ASSERT_TRUE(backend_.SetVolume(0));
+  ASSERT_TRUE(backend_.SetBalance(DecibelOfBalance(-10000)));
+  Measure();
+  EXPECT_NEAR(meter_.Rms(meter_.left), full, full * 0.05);
+  EXPECT_EQ(meter_.Rms(meter_.right), 0.0);
+
+  ASSERT_TRUE(backend_.SetBalance(DecibelOfBalance(5000)));
+  Measure();
+  EXPECT_NEAR(meter_.Rms(meter_.left), full / 2, full * 0.05);
+  EXPECT_NEAR(meter_.Rms(meter_.right), full, full * 0.05);
+
+  ASSERT_TRUE(backend_.SetVolume(kSilence));
+  Measure();
+  EXPECT_EQ(meter_.Rms(meter_.left), 0.0);
+}
+
+TEST_F(GstBackendTest, ReportsAVideoSizeChangeOnceWhilePlaying) {
+  QList<QSize> sizes;
+  QObject::connect(&backend_, &MediaBackend::VideoSizeChanged,
+                   [&](int width, int height) { sizes.append(QSize(width, height)); });
+  ASSERT_EQ(Render(MediaFile(Media::Sizes)), result::kOk);
+  EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));
+  ASSERT_TRUE(backend_.Run());
+  ASSERT_TRUE(WaitUntil([&] { return !sizes.isEmpty(); }, 5000));
+  test::Spin(200);
+  EXPECT_EQ(sizes, QList<QSize>{QSize(160, 120)});
+  EXPECT_EQ(backend_.VideoSize(), QSize(160, 120));
+}
+
+TEST_F(GstBackendTest, StillImageKeepsItsPictureWhilePlaying) {
+  ASSERT_EQ(Render(MediaFile(Media::Picture)), result::kOk);
+  ASSERT_TRUE(backend_.Run());
+  test::Spin(400);
+  EXPECT_EQ(frames_.Current().size(), QSize(320, 240));
+}
+
+TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
+  const struct {
+    Media media;
+    bool hasLength;
+    QSize size;
+  } cases[] = {
+      {Media::WebM, true, QSize(320, 240)},  {Media::Matroska, true, QSize(320, 240)},
+      {Media::Mp4, true, QSize(320, 240)},   {Media::Mp3, true, QSize()},
+      {Media::Jpeg, false, QSize(320, 240)}, {Media::TwoAudio, true, QSize()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(MediaFile(c.media).toStdString());
+    ASSERT_EQ(Render(MediaFile(c.media)), result::kOk);
+    if (c.hasLength)
+      EXPECT_NEAR(double(backend_.Duration()), double(test::kMediaLength), 0.1 * kEngineUnitsPerSecond);
+    else
+      EXPECT_LE(backend_.Duration(), 0);
+    EXPECT_EQ(backend_.VideoSize(), c.size);
+    EXPECT_EQ(frames_.Current().size(), c.size.isValid() ? c.size : QSize(0, 0));
+  }
+}
+
+TEST_F(GstBackendTest, PathsWithUriCharactersAreFilesAndAddressesAreUris) {
+  test::TempFolder folder;
+  const QString odd = folder.File(QStringLiteral("日本語 #1 %20?.ogg"));
+  ASSERT_TRUE(QFile::copy(MediaFile(Media::Video), odd));
+  EXPECT_EQ(Render(odd), result::kOk);
+  // Nothing listens there: the address fails at once instead of hanging.
+  EXPECT_EQ(Render(QStringLiteral("http://127.0.0.1:9/movie.ogg")), result::kCannotLoadSourceFilter);
+  EXPECT_EQ(Render(QStringLiteral("file://") + MediaFile(Media::Video)), result::kOk);
+}
+
+TEST(GstBackendAudio, UnknownAudioDeviceFallsBackToTheDefaultOutput) {
+  GstBackend backend;
+  const QStringList names = backend.AudioRendererNames();  // empty without sound hardware
+  EXPECT_FALSE(names.contains(QStringLiteral("No such device")));
+  RenderRequest request;
+  request.fileName = MediaFile(Media::Audio);
+  request.audioRenderer = QStringLiteral("No such device");
+  EXPECT_EQ(backend.Render(request), result::kOk);
+}
+
+TEST_F(GstBackendTest, ReverseRateRunsBackwards) {
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  backend_.SetPositions(kEngineUnitsPerSecond * 3 / 2, -1, false);
+  backend_.GetState(2000);
+  ASSERT_TRUE(backend_.SetRate(-1.0));
+  backend_.GetState(2000);
+  ASSERT_TRUE(backend_.Run());
+  test::Spin(500);
+  backend_.Pause();
+  backend_.GetState(2000);
+  EXPECT_LT(backend_.CurrentPosition(), kEngineUnitsPerSecond * 13 / 10);
+}
+
+}  // namespace
+}  // namespace lorvo

@@ -1,0 +1,115 @@
+// The engine's tables: status texts, decibel scale, renderer profiles.
+#include <gtest/gtest.h>
+
+#include "engine/audio_gain.h"
+#include "engine/engine_types.h"
+#include "engine/position_text.h"
+#include "engine/renderer_table.h"
+#include "engine/status_text.h"
+
+namespace lorvo {
+namespace {
+
+TEST(StatusText, StatesAndResultsHaveTheirTexts) {
+  const QStringList states{"待機中", "再生開始...", "再生準備完了", "再生エラー", "停止", "一時停止", "再生中"};
+  for (int state = 0; state < states.size(); ++state) EXPECT_EQ(PlayerStateText(state), states[state]);
+  EXPECT_EQ(PlayerStateText(-1), QString());
+  EXPECT_EQ(PlayerStateText(7), QString());
+  EXPECT_EQ(ResultText(result::kOk), QStringLiteral("再生できます"));
+  EXPECT_EQ(ResultText(result::kNotFound), QStringLiteral("ファイルがありません"));
+  EXPECT_EQ(ResultText(result::kAudioNotRendered), QStringLiteral("音声処理が不完全です"));
+  EXPECT_EQ(ResultText(result::kInvalidArg), QStringLiteral("引数が無効です"));
+  EXPECT_EQ(ResultText(int32_t(0x80040266u)), QString());
+}
+
+TEST(StatusText, ErrorStateShowsTheResultWhenItHasAText) {
+  EXPECT_EQ(DisplayedStateText(3, result::kUnsupportedStream), QStringLiteral("未対応フォーマットです"));
+  EXPECT_EQ(DisplayedStateText(3, int32_t(0x80041234u)), QStringLiteral("再生エラー"));
+  EXPECT_EQ(DisplayedStateText(6, result::kUnsupportedStream), QStringLiteral("再生中"));
+  EXPECT_EQ(DisplayedStateText(2, result::kOk), QStringLiteral("再生準備完了"));
+}
+
+TEST(AudioGain, LinearSettingsBecomeHundredthsOfADecibel) {
+  const std::pair<int, int> volumes[] = {{10000, 0}, {5000, -602}, {1000, -2000}, {100, -4000}, {1, -8000},
+                                         {0, -10000}};
+  for (const auto& [volume, decibels] : volumes) EXPECT_EQ(DecibelOfVolume(volume), decibels) << volume;
+  const std::pair<int, int> balances[] = {{-5000, -602}, {5000, 602}, {10000, 10000}, {-10000, -10000}, {0, 0}};
+  for (const auto& [balance, decibels] : balances) EXPECT_EQ(DecibelOfBalance(balance), decibels) << balance;
+}
+
+TEST(AudioGain, DecibelsBecomeGainsAndPanorama) {
+  EXPECT_DOUBLE_EQ(AmplitudeOfDecibels(0), 1.0);
+  EXPECT_NEAR(AmplitudeOfDecibels(-602), 0.5, 0.001);
+  EXPECT_EQ(AmplitudeOfDecibels(kSilence), 0.0);
+  EXPECT_EQ(PanoramaOfBalance(0), 0.0);
+  EXPECT_EQ(PanoramaOfBalance(-10000), -1.0);  // right channel silent
+  EXPECT_EQ(PanoramaOfBalance(10000), 1.0);
+  EXPECT_NEAR(PanoramaOfBalance(602), 0.5, 0.001);
+}
+
+TEST(RendererTable, EachSettingHasItsSink) {
+  using K = VideoSinkKind;
+  const struct {
+    int renderer, mode;
+    bool embed;
+    SinkProfile profile;
+  } cases[] = {
+      {vrVideoMixingRenderer9, rmWindowless, false, {K::Widget, true}},
+      {vrVideoMixingRenderer9, rmWindowed, true, {K::GlImage, true}},
+      {vrVideoMixingRenderer9, rmWindowed, false, {K::Widget, true}},
+      {vrNullRenderer, rmWindowed, false, {K::Null}},
+      {vrDefault, rmWindowless, true, {K::Auto}},
+      {vrDefault, rmWindowless, false, {K::Widget}},
+      {vrVideoRenderer, rmWindowless, true, {K::XImage}},
+      {vrOverlayMixer, rmWindowed, true, {K::XvImage, true}},
+      {vrVideoMixingRenderer, rmWindowed, true, {K::XImage}},
+      {vrVideoMixingRenderer, rmRenderless, true, {K::Widget}},
+      {vrEnhancedVideoRenderer, rmWindowless, true, {K::Widget, false, true}},
+      {99, rmWindowless, true, {K::Widget, true}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(SinkProfileFor(c.renderer, c.mode, c.embed), c.profile) << c.renderer << " " << c.mode << " " << c.embed;
+}
+
+}  // namespace
+}  // namespace lorvo
+
+namespace lorvo {
+namespace {
+
+TEST(PositionText, SeekBarScaleRoundsHalvesToEven) {
+  EXPECT_EQ(SeekBarValue(5000, 10000), 5000);
+  EXPECT_EQ(SeekBarValue(1, 20000), 0);     // 0.5 → 0
+  EXPECT_EQ(SeekBarValue(3, 20000), 2);     // 1.5 → 2
+  EXPECT_EQ(SeekBarValue(100, 0), 0);
+  EXPECT_EQ(SeekBarPosition(2500, 3000), 750);
+  EXPECT_EQ(SeekBarPosition(5, 1000), 0);   // 0.5 → 0
+  EXPECT_EQ(SeekBarPosition(10000, 0), 0);
+  EXPECT_EQ(SeekBarPosition(10000, 2000000000), 2000000000);
+}
+
+TEST(PositionText, TimeModes) {
+  const QString texts[] = {"", "01:05", "00:55", "01:05/02:00", "00:55/02:00"};
+  for (int mode = 0; mode < 5; ++mode) EXPECT_EQ(TimeModeText(mode, 65000, 120000), texts[mode]) << mode;
+  EXPECT_EQ(TimeModeText(2, 125000, 120000), QStringLiteral("-00:05"));
+}
+
+TEST(PositionText, SkipsHintsAndFrameNumbers) {
+  const std::pair<int32_t, const char*> skips[] = {
+      {1500, "+1.5秒"}, {-5000, "-5秒"}, {59999, "+59.999秒"}, {60000, "+1分"}, {-90000, "-1.5分"}, {0, "0秒"}};
+  for (const auto& [step, text] : skips) EXPECT_EQ(SkipText(step), QString::fromUtf8(text)) << step;
+  EXPECT_EQ(FrameSkipText(3), QStringLiteral("+3フレーム"));
+  EXPECT_EQ(FrameSkipText(-1), QStringLiteral("-1フレーム"));
+  EXPECT_EQ(SeekBarHint(65000, 130000), QStringLiteral("位置: 01:05 (50%)"));
+  EXPECT_EQ(SeekBarHint(65000, 0), QStringLiteral("位置"));
+  EXPECT_EQ(FrameNumber(0, 0.04), 1);
+  EXPECT_EQ(FrameNumber(80, 0.04), 3);
+  EXPECT_EQ(FrameNumber(90, 0.04), 4);
+  EXPECT_EQ(FrameNumber(1000, 0.0), 0);
+  EXPECT_EQ(StepFrameDuration(0.04), 0.04);
+  EXPECT_EQ(StepFrameDuration(0.0), 0.0333667);
+  EXPECT_EQ(StepFrameDuration(-1.0), 0.0333667);
+}
+
+}  // namespace
+}  // namespace lorvo

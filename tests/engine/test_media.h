@@ -1,0 +1,43 @@
+#pragma once
+// Media made with GStreamer in a private folder, each on first use.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+// Readable failures for texts and lists of calls.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+  *out << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
+}
+
+namespace lorvo::test {
+
+// Two seconds of 320×240 video at 25 frames per second, and of a mono tone.
+constexpr qint64 kMediaLength = 20000000;
+constexpr double kFrameDuration = 0.04;
+
+enum class Media {
+  Video,      // Ogg Theora + Vorbis
+  Audio,      // WAV
+  Picture,    // PNG
+  Sizes,      // chained Ogg: 320×240 for a second, then 160×120
+  WebM,       // VP8 + Opus
+  Matroska,   // H.264 + Vorbis
+  Mp4,        // H.264 + MP3
+  Mp3,        // with a Xing header (as encoders write it) and an ID3v2 tag
+  Jpeg,
+  TwoAudio,   // Matroska with two audio tracks
+  Empty,      // zero bytes with a video extension
+  Random,     // random bytes with a video extension
+  Missing,    // no such file
+};
+
+QString MediaFile(Media media);
+
+// Runs the event loop until done() holds or the time is up.
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+// Runs the event loop for a while.
+void Spin(int ms);
+
+}  // namespace lorvo::test

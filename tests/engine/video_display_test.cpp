@@ -1,0 +1,58 @@
+#include "engine/ui/video_display.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/fake_backend.h"
+#include "engine/filter_graph.h"
+#include "test_media.h"
+
+namespace lorvo {
+namespace {
+
+TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
+  EXPECT_EQ(FittedRect(QSize(100, 100), QRect(0, 0, 200, 100)), QRect(50, 0, 100, 100));
+  EXPECT_EQ(FittedRect(QSize(320, 240), QRect(10, 10, 160, 240)), QRect(10, 70, 160, 120));
+  EXPECT_EQ(FittedRect(QSize(), QRect(0, 0, 20, 10)), QRect(0, 0, 20, 10));
+
+  VideoDisplay display;
+  display.resize(200, 100);
+  display.SetBorderColor(Qt::blue);
+  QImage frame(50, 50, QImage::Format_RGB32);
+  frame.fill(Qt::red);
+  display.Frames().Put(frame);
+  const QImage shown = display.grab().toImage();
+  EXPECT_EQ(display.VideoRect(), QRect(50, 0, 100, 100));
+  EXPECT_EQ(QColor(shown.pixel(10, 50)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(shown.pixel(100, 50)), QColor(Qt::red));
+
+  display.SetDestination(QRect(0, 0, 20, 20));
+  display.Frames().Clear();
+  const QImage cleared = display.grab().toImage();
+  EXPECT_EQ(QColor(cleared.pixel(5, 5)), QColor(Qt::blue));
+  EXPECT_FALSE(display.CanEmbedWindows());  // offscreen: nothing to embed
+  EXPECT_EQ(display.UseNativeWindow(true), quintptr(0));
+}
+
+TEST(VideoDisplay, FilterGraphForgetsADestroyedDisplay) {
+  FakeBackend backend;
+  TFilterGraph graph(backend);
+  auto display = std::make_unique<VideoDisplay>();
+  graph.SetDisplayControl(display.get());
+  display.reset();
+  EXPECT_EQ(graph.DisplayControl(), nullptr);
+  graph.Close();
+}
+
+TEST(VideoDisplay, RepaintsWhenAFrameArrives) {
+  VideoDisplay display;
+  display.resize(40, 40);
+  display.show();
+  QImage frame(20, 40, QImage::Format_RGB32);
+  frame.fill(Qt::green);
+  display.Frames().Put(frame);
+  // The display learns the picture's shape when it paints it.
+  EXPECT_TRUE(test::WaitUntil([&] { return display.VideoRect() == QRect(10, 0, 20, 40); }, 2000));
+}
+
+}  // namespace
+}  // namespace lorvo
