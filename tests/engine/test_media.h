@@ -5,11 +5,7 @@
 #include <functional>
 #include <ostream>
 
-// Readable failures for texts and lists of calls.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* out) {
-  *out << '[' << list.join(QStringLiteral(" | ")).toStdString() << ']';
-}
+#include "support/qt_printers.h"
 
 namespace lorvo::test {
 
