@@ -1,0 +1,373 @@
+#include "playback/player.h"
+
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <limits>
+
+#include "core/path_rules.h"
+#include "engine/filter_graph.h"
+#include "playback/player_history.h"
+#include "playback/track_end.h"
+#include "playlist/file_types.h"
+#include "playlist/play_list.h"
+
+namespace lorvo {
+namespace {
+
+constexpr int kPlayTimerMs = 100;
+constexpr int64_t kUnitsPerMs = 10000;
+
+int32_t ToMs(EngineTime t) {
+  if (t <= 0) return 0;
+  return static_cast<int32_t>(std::min<int64_t>(t / kUnitsPerMs, std::numeric_limits<int32_t>::max()));
+}
+
+// The families that only mean something while media is open.
+constexpr PlayerActions kMediaFamilies[] = {
+    PlayerActions::Position, PlayerActions::Selection, PlayerActions::Clipboard, PlayerActions::Stream,
+    PlayerActions::Filter,   PlayerActions::Property,  PlayerActions::TrackFile,
+};
+
+// Enabled states of the three run actions in each run state.
+struct RunActions {
+  uint8_t state;
+  bool play, pause, stop, pausePicture;
+};
+constexpr RunActions kRunActions[] = {
+    {psStopped, true, true, false, false},
+    {psPaused, true, false, true, false},
+    {psPlaying, false, true, true, true},
+};
+
+}  // namespace
+
+Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, PlayerHistory& history,
+               TrackEnd& trackEnd, QObject* parent)
+    : QObject(parent), engine_(engine), list_(list), types_(types), history_(history), trackEnd_(trackEnd) {
+  playTimer_.setInterval(kPlayTimerMs);
+  connect(&playTimer_, &QTimer::timeout, this, &Player::RefreshTick);
+  connect(&engine_, &TFilterGraph::Complete, this, [this] { EndOfTrack(false); });
+  connect(&engine_, &TFilterGraph::LengthChange, this, [this] {
+    int32_t length = ToMs(engine_.GetDuration());
+    if (kind_ == mkImage && length <= 0 && settings_.ImageDuration >= 1) length = settings_.ImageDuration;
+    if (!IsMediaOpen(state_) || length == playLength_) return;
+    playLength_ = length;
+    list_.SetTrackDuration(list_.PlayIndex(), playLength_);
+    emit LengthChanged(playLength_);
+  });
+  connect(&engine_, &TFilterGraph::StepComplete, this, &Player::RefreshTick);
+}
+
+Player::~Player() = default;
+
+int32_t Player::Position() const { return ToMs(engine_.GetCurrentPosition()); }
+
+void Player::SetPlayerState(uint8_t state) {
+  if (state == state_) return;
+  previousState_ = state_;
+  state_ = state;
+  switch (state) {
+    case psIdle: EnterIdle(); break;
+    case psOpening: EnterOpening(); break;
+    case psReady: EnterReady(); break;
+    case psError: EnterError(); break;
+    default: EnterRunState(state); break;
+  }
+  emit StateChanged(state_, previousState_);
+}
+
+bool Player::OpenCurrent() { return list_.PlayTrack(list_.PlayIndex()); }
+
+bool Player::OpenTrack(int index) {
+  const QString fileName = TrackFileName(list_.TrackText(index));
+  if (fileName.isEmpty()) return false;
+  const bool loaded =
+      SameFileName(engine_.FileName(), fileName) && !IsInternetAddress(fileName) && engine_.HasGraph();
+  SetPlayerState(psIdle);
+  emit TitleChanged();
+  SetPlayerState(psOpening);
+  if (loaded) {
+    // The same media is open already: no new graph.
+    SetPlayerState(psReady);
+    return true;
+  }
+  engine_.SetFileName(fileName);
+  bool rendered = false;
+  try {
+    rendered = engine_.Render();
+  } catch (...) {
+    SetPlayerState(rendered ? psReady : psError);
+    throw;
+  }
+  SetPlayerState(rendered ? psReady : psError);
+  return rendered;
+}
+
+bool Player::ReloadCurrent() {
+  if (!IsMediaOpen(state_)) return false;
+  RememberState();
+  CloseCurrent();
+  const bool reopened = OpenTrack(list_.PlayIndex());
+  RestoreState(reopened);
+  return reopened;
+}
+
+void Player::CloseCurrent() {
+  SetPlayerState(psIdle);
+  engine_.Close();
+}
+
+bool Player::RunPlayback() {
+  if (!engine_.Run()) return false;
+  SetPlayerState(psPlaying);
+  return true;
+}
+
+bool Player::Pause() {
+  if (!engine_.Pause()) return false;
+  SetPlayerState(psPaused);
+  return true;
+}
+
+bool Player::StopPlayback(bool rewind) {
+  if (!engine_.Stop()) return false;
+  if (rewind) SeekTo(HasSelection() ? selStart_ : 0);
+  engine_.StopWhenReady();
+  SetPlayerState(psStopped);
+  return true;
+}
+
+void Player::SetSelection(int32_t start, int32_t end) {
+  // An empty or inverted range clears the selection.
+  if (end <= 0 || end <= start) start = end = 0;
+  selStart_ = std::max(start, 0);
+  selEnd_ = end;
+}
+
+void Player::SeekTo(int32_t ms) {
+  engine_.SetCurrentPosition(static_cast<EngineTime>(std::max(ms, 0)) * kUnitsPerMs);
+  shownPosition_ = Position();
+  emit PositionChanged(shownPosition_);
+}
+
+void Player::ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) {
+  if (selStart > 0 || selEnd > 0 || state_ != psReady) SetSelection(selStart, selEnd);
+  if (position > 0 || state_ != psReady) SeekTo(position);
+  if (state == state_) return;
+  if (state == psStopped)
+    StopPlayback(false);
+  else if (state == psPaused)
+    Pause();
+  else
+    RunPlayback();
+}
+
+void Player::RememberState() {
+  remembered_ = {state_, Position(), selStart_, selEnd_, settings_};
+  // Re-reading the list must not reset what the user set up for this track.
+  settings_.AutoRestore = settings_.AutoStayOnTop = settings_.AutoSizeForm = false;
+  settings_.ResetColor = settings_.ResetSound = settings_.ResetRate = false;
+  settings_.VideoMode = 0;
+}
+
+void Player::RestoreState(bool reopened) {
+  const bool forcePlay = list_.Settings().ForcePlay;
+  list_.Settings().ForcePlay = false;
+  if (reopened)
+    ApplySavedState(remembered_.state, remembered_.position, remembered_.selEnd, remembered_.selStart);
+  list_.Settings().ForcePlay = forcePlay;
+  settings_ = remembered_.settings;
+}
+
+QString Player::PositionText() const {
+  if (!IsMediaOpen(state_)) return {};
+  TFileInfo info;
+  info.FileName = list_.PlayFileName();
+  if (HasSelection()) {
+    info.SelStart = selStart_;
+    info.SelEnd = selEnd_;
+  } else {
+    info.Position = Position();
+  }
+  return EncodeTrack(info);
+}
+
+void Player::PlayAction() {
+  if (stopRepeating_) stopRepeating_();
+  RunPlayback();
+}
+
+void Player::PauseAction() {
+  if (stopRepeating_) stopRepeating_();
+  Pause();
+}
+
+void Player::StopAction() {
+  if (stopRepeating_) stopRepeating_();
+  StopPlayback(true);
+}
+
+void Player::PlayOrPauseAction() {
+  if (state_ != psIdle || previousState_ != psIdle) {
+    if (repeating_ && repeating_()) {
+      if (stopRepeating_) stopRepeating_();
+    } else if (state_ == psPlaying) {
+      Pause();
+    } else if (IsMediaOpen(state_)) {
+      RunPlayback();
+    } else if (list_.TrackCount() == 0) {
+      if (history_.IsEmpty() || !history_.ReopenCurrent()) trackEnd_.AskForAddress();
+    } else {
+      trackEnd_.PlayNext();
+    }
+    return;
+  }
+  if (!history_.IsEmpty())
+    history_.ReopenCurrent();
+  else if (list_.TrackCount() == 0)
+    trackEnd_.AskForAddress();
+  else if (list_.PlayIndex() >= 0)
+    OpenCurrent();
+  else
+    trackEnd_.PlayFirst();
+}
+
+bool Player::EndOfTrack(bool forced) {
+  if (!forced && (playLength_ < 1 || dragging_ || (HasSelection() && settings_.SelectRepeat))) return false;
+  return trackEnd_.EndOfTrack();
+}
+
+void Player::RefreshTick() {
+  if (dragging_ || !IsMediaOpen(state_)) return;
+  const int32_t position = Position();
+  if (position != shownPosition_) {
+    shownPosition_ = position;
+    emit PositionChanged(position);
+  }
+  if (HasSelection()) {
+    if (position >= selEnd_) {
+      if (settings_.SelectRepeat)
+        SeekTo(selStart_);
+      else if (state_ == psPlaying)
+        EndOfTrack(false);
+    } else if (position < selStart_) {
+      SeekTo(selStart_);
+    }
+  } else if (kind_ == mkImage && playLength_ > 0 && position >= playLength_) {
+    EndOfTrack(false);
+  }
+  if (IsMediaOpen(state_)) emit TitleChanged();
+}
+
+void Player::EnablePositionActions(bool enabled) {
+  for (PlayerActions family : kMediaFamilies) emit ActionsEnabled(family, enabled);
+}
+
+void Player::EnterIdle() {
+  if (IsMediaOpen(previousState_)) {
+    // A track that moved on by itself counts as played through.
+    if (autoAdvanced_)
+      history_.StoreLeftTrack(selStart_, selEnd_, 0, psPlaying);
+    else
+      history_.StoreLeftTrack(selStart_, selEnd_, Position(), previousState_);
+  }
+  if (settings_.AutoStayOnTop) emit StayOnTopWhilePlaying(false);
+  if (list_.PlayIndex() < 0) emit DisplayImageRequested(true);
+  playLength_ = 0;
+  shownPosition_ = -1;
+  playTimer_.stop();
+  if (stopRepeating_) stopRepeating_();
+  SetSelection(0, 0);
+  emit LengthChanged(0);
+  emit PositionChanged(0);
+  if (list_.PlayIndex() < 0) {
+    EnablePositionActions(false);
+    for (PlayerActions family : {PlayerActions::Skip, PlayerActions::Image, PlayerActions::VideoPosition})
+      emit ActionsEnabled(family, false);
+    emit TitleChanged();
+  }
+}
+
+void Player::EnterOpening() {
+  emit BusyChanged(true);
+  TFileInfo record;
+  record.FileName = list_.PlayText();
+  record.ListName = list_.ListFileName();
+  history_.RecordPlay(record);
+  if (settings_.ResetColor) emit ResetColorRequested();
+  emit TitleChanged();
+}
+
+void Player::EnterReady() {
+  autoAdvanced_ = false;
+  emit BusyChanged(false);
+  emit VideoLayoutRequested(settings_.VideoMode);
+  if (settings_.ResetSound) {
+    engine_.SetMute(false);
+    engine_.SetBalance(0);
+  }
+  if (settings_.ResetRate) engine_.SetRate(1.0);
+
+  const QString fileName = list_.PlayFileName();
+  const EngineTime duration = engine_.GetDuration();
+  // A picture is a still image by its type; a video whose length is not known
+  // yet stays a video, and its length arrives as a length change.
+  if (engine_.VideoSize().width() <= 0)
+    kind_ = mkAudio;
+  else
+    kind_ = types_.IsImageFile(fileName) ? mkImage : mkVideo;
+  if (settings_.AutoAddType && !IsInternetAddress(fileName) && !types_.IsKnownType(fileName))
+    emit UnknownTypePlayed(fileName, static_cast<MediaKind>(kind_));
+  playLength_ = (kind_ == mkImage && settings_.ImageDuration >= 1 && duration <= 0) ? settings_.ImageDuration
+                                                                                       : ToMs(duration);
+  list_.SetTrackDuration(list_.PlayIndex(), playLength_);
+  emit LengthChanged(playLength_);
+  emit PositionChanged(0);
+
+  EnablePositionActions(true);
+  emit ActionsEnabled(PlayerActions::Skip, true);
+  emit ActionsEnabled(PlayerActions::Automatic, true);
+  for (PlayerActions family : {PlayerActions::Play, PlayerActions::Pause, PlayerActions::Stop})
+    emit ActionsEnabled(family, true);
+  emit ActionsEnabled(PlayerActions::Image, kind_ != mkAudio);
+  emit ActionsEnabled(PlayerActions::VideoPosition, false);  // the geometry enables it when the video overflows
+  if (settings_.AutoRestore) emit RestoreWindowRequested();
+}
+
+void Player::EnterError() {
+  emit BusyChanged(false);
+  for (PlayerActions family : {PlayerActions::Play, PlayerActions::Pause, PlayerActions::Stop, PlayerActions::Skip,
+                               PlayerActions::Automatic, PlayerActions::Image, PlayerActions::VideoPosition})
+    emit ActionsEnabled(family, false);
+  for (PlayerActions family : {PlayerActions::Selection, PlayerActions::Clipboard, PlayerActions::Stream,
+                               PlayerActions::Filter, PlayerActions::Property})
+    emit ActionsEnabled(family, false);
+  list_.SetTrackDuration(list_.PlayIndex(), -1);
+  emit LengthChanged(0);
+  emit DisplayImageRequested(true);
+  emit ErrorShown(engine_.LastResult());
+}
+
+void Player::EnterRunState(uint8_t state) {
+  if (state == psPlaying)
+    playTimer_.start();
+  else
+    playTimer_.stop();
+  for (const RunActions& r : kRunActions) {
+    if (r.state != state) continue;
+    emit ActionsEnabled(PlayerActions::Play, r.play);
+    emit ActionsEnabled(PlayerActions::Pause, r.pause);
+    emit ActionsEnabled(PlayerActions::Stop, r.stop);
+    emit PauseShown(r.pausePicture);
+  }
+  if (settings_.AutoStayOnTop && state != psPaused) emit StayOnTopWhilePlaying(state == psPlaying);
+  if (previousState_ == psReady) {
+    // The first state of a track: album art for audio, the picture for video.
+    if (kind_ == mkAudio && settings_.AudioInfo)
+      emit AudioInfoRequested(list_.PlayFileName());
+    else
+      emit DisplayImageRequested(kind_ == mkAudio);
+  }
+}
+
+}  // namespace lorvo
