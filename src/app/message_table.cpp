@@ -47,22 +47,18 @@ constexpr std::array kToggleRows{
 struct NoticeRow {
   Notice Id;
   const char16_t* Text;
-  bool StatusOnly;
 };
 constexpr std::array kNoticeRows{
-    NoticeRow{Notice::SeekToStart, u"開始位置に移動", false},
-    NoticeRow{Notice::VideoMoved, u"映像移動", false},
-    NoticeRow{Notice::FavoritesChanged, u"お気に入り変更", false},
-    NoticeRow{Notice::SeekMarksChanged, u"再生位置記録変更", false},
-    NoticeRow{Notice::ToolsChanged, u"ツール変更", false},
-    NoticeRow{Notice::Saved, u"保存しました", false},
-    NoticeRow{Notice::Changed, u"変更しました", false},
-    NoticeRow{Notice::Copied, u"コピーしました", false},
-    NoticeRow{Notice::Printing, u"印刷を行います", false},
-    NoticeRow{Notice::SettingsImported, u"設定読み込み", false},
-    NoticeRow{Notice::ListSearching, u"ファイル検索...", true},
-    NoticeRow{Notice::ListLoaded, u"読み込み完了", true},
-    NoticeRow{Notice::ListNothingFound, u"ファイルがありません", true},
+    NoticeRow{Notice::SeekToStart, u"開始位置に移動"},
+    NoticeRow{Notice::VideoMoved, u"映像移動"},
+    NoticeRow{Notice::FavoritesChanged, u"お気に入り変更"},
+    NoticeRow{Notice::SeekMarksChanged, u"再生位置記録変更"},
+    NoticeRow{Notice::ToolsChanged, u"ツール変更"},
+    NoticeRow{Notice::Saved, u"保存しました"},
+    NoticeRow{Notice::Changed, u"変更しました"},
+    NoticeRow{Notice::Copied, u"コピーしました"},
+    NoticeRow{Notice::Printing, u"印刷を行います"},
+    NoticeRow{Notice::SettingsImported, u"設定読み込み"},
 };
 
 struct ChoiceRow {
@@ -91,7 +87,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
   return true;
 }
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
-static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::ListNothingFound) + 1);
+static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
@@ -111,7 +107,7 @@ constexpr std::array kColourRows{
 QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
 Message Plain(const QString& text, const QString& trayTitle = {}) {
-  return Message{text, text, trayTitle, text, false, false};
+  return Message{text, text, trayTitle, text, false};
 }
 
 // Decimal numbers as the messages show them: up to 15 significant digits, no
@@ -127,7 +123,7 @@ QString Position(int32_t ms) { return TimeText(ms, true, true); }
 // Skips show the amount in the status bar and the position over the video.
 Message SkipMessage(const QString& label, const QString& amount, int32_t positionMs, const QString& trayTitle) {
   return Message{label + QStringLiteral(": ") + amount, label + QStringLiteral(": ") + Position(positionMs), trayTitle,
-                 QStringLiteral("再生位置: ") + Position(positionMs), false, false};
+                 QStringLiteral("再生位置: ") + Position(positionMs), false};
 }
 
 // A skip by the user: "スキップ: +5秒" in the status bar, "+5秒スキップ: 01:05"
@@ -148,10 +144,7 @@ Message ToggleMessage(Toggle toggle, bool on) {
 }
 
 Message NoticeMessage(Notice notice) {
-  const NoticeRow& row = kNoticeRows[size_t(notice)];
-  Message message = Plain(Text(row.Text));
-  message.StatusOnly = row.StatusOnly;
-  return message;
+  return Plain(Text(kNoticeRows[size_t(notice)].Text));
 }
 
 std::optional<Message> ChoiceMessage(Choice choice, int index) {

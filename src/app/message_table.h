@@ -1,6 +1,7 @@
 #pragma once
 // The one table of state-change messages: every setting or mode that changes
-// tells the user with one of these rows, shown through Messages::Show.
+// tells the user with one of these rows, shown through Messages::Show. The
+// play list's loading texts are its own (ListMessages, shown without time-out).
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -12,7 +13,6 @@ struct Message {
   QString Display;          // the on-screen display
   QString TrayTitle;        // the balloon's title; empty when the tray is not told
   QString TrayText;         // what the tray's tooltip and balloon show
-  bool StatusOnly = false;  // status bar only, without time-out
   bool Beep = false;
 };
 
@@ -58,9 +58,6 @@ enum class Notice {
   Copied,
   Printing,
   SettingsImported,
-  ListSearching,  // list loading: status only
-  ListLoaded,
-  ListNothingFound,
 };
 Message NoticeMessage(Notice notice);
 

@@ -17,10 +17,6 @@ void Messages::ShowMessage(const QString& text) {
 
 void Messages::Show(const Message& message) {
   if (message.Beep) sink_.Beep();
-  if (message.StatusOnly) {
-    SetStatusText(message.Status, 0);
-    return;
-  }
   SetStatusText(message.Status, kMessageTime);
   ShowOsd(message.Display);
   if (messagesOn_ && !message.TrayTitle.isEmpty()) sink_.NotifyTray(message.TrayText, message.TrayTitle);

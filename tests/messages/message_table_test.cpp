@@ -21,7 +21,6 @@ void ExpectRows(const std::vector<Row>& rows) {
     EXPECT_EQ(row.message.Display, row.display.isEmpty() ? row.status : row.display);
     EXPECT_EQ(row.message.TrayTitle, row.trayTitle);
     if (!row.trayTitle.isEmpty()) EXPECT_EQ(row.message.TrayText, row.trayText.isEmpty() ? row.status : row.trayText);
-    EXPECT_FALSE(row.message.StatusOnly);
   }
 }
 
@@ -145,10 +144,8 @@ TEST(MessageTableTest, TogglesNoticesAndChoices) {
   EXPECT_TRUE(ToggleMessage(Toggle::FullScreen, true).TrayTitle.isEmpty());
 
   EXPECT_EQ(NoticeMessage(Notice::Saved).Status, QStringLiteral("保存しました"));
-  EXPECT_FALSE(NoticeMessage(Notice::Saved).StatusOnly);
-  for (Notice loading : {Notice::ListSearching, Notice::ListLoaded, Notice::ListNothingFound})
-    EXPECT_TRUE(NoticeMessage(loading).StatusOnly);
-  EXPECT_EQ(NoticeMessage(Notice::ListNothingFound).Status, QStringLiteral("ファイルがありません"));
+  EXPECT_EQ(NoticeMessage(Notice::SettingsImported).Status, QStringLiteral("設定読み込み"));
+  EXPECT_EQ(NoticeMessage(Notice::SeekToStart).Status, QStringLiteral("開始位置に移動"));
 
   EXPECT_EQ(ChoiceMessage(Choice::Priority, 5)->Status, QStringLiteral("優先度: リアルタイム"));
   EXPECT_EQ(ChoiceMessage(Choice::Priority, 0)->TrayTitle, QStringLiteral("プロセスの優先度"));

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include "app/list_status_messages.h"
 #include "fake_message_sink.h"
 
 namespace lorvo {
@@ -144,7 +145,9 @@ TEST_F(MessagesTest, SkipsShowDifferentTextsInTheBarAndOverTheVideo) {
 
 TEST_F(MessagesTest, ListLoadingStaysInTheStatusBarOnly) {
   messages_.SetOsdMode(1);
-  messages_.Show(NoticeMessage(Notice::ListSearching));
+  ListStatusMessages list(messages_);
+  ListMessages& seen = list;
+  seen.ShowMessage(QStringLiteral("ファイル検索..."));
   EXPECT_EQ(sink_.panels[0], QStringLiteral("ファイル検索..."));
   EXPECT_FALSE(messages_.StatusBarTimer().isActive());
   EXPECT_TRUE(sink_.osdCalls.isEmpty());
