@@ -2,6 +2,7 @@
 // shortcuts and tray events.
 #include <gtest/gtest.h>
 
+#include "core/program_version.h"
 #include "input/action_table.h"
 #include "section_files.h"
 #include "settings/button_section.h"
@@ -9,6 +10,7 @@
 #include "settings/indexed_list.h"
 #include "settings/mouse_section.h"
 #include "settings/notify_icon_section.h"
+#include "settings/settings_upgrade.h"
 #include "settings/short_cut_section.h"
 #include "support/temp_folder.h"
 #include "table_action_names.h"
@@ -254,6 +256,30 @@ TEST_F(BindingSections, NotifyIconWritesExactlyTwelveEvents) {
                                                                                "Item10=\"\"\n"
                                                                                "Item11=\"\"\n"
                                                                                "\n"));
+}
+
+TEST_F(BindingSections, OldFilesBindTheRenamedActionsOnceUpgraded) {
+  const QString path = tmp_.Write(QStringLiteral("LorvoPlayer.ini"), Cp932File("[Version]\n"
+                                                                               "Version=2.5.0.0\n"
+                                                                               "[ShortCut]\n"
+                                                                               "MainMenuAction=16461\n"
+                                                                               "ListBoxAction=76\n"
+                                                                               "[Mouse]\n"
+                                                                               "Count=1\n"
+                                                                               "Item0Gesture=\"LD\"\n"
+                                                                               "Item0Action=\"MainMenuAction\"\n"));
+  IniFile ini;
+  ASSERT_EQ(ini.Load(path), IniFile::LoadResult::Loaded);
+  const SettingsUpgrade upgrade(QLatin1String(kProgramVersion), tmp_.Path(), [] { return QDateTime::currentDateTime(); });
+  ASSERT_TRUE(upgrade.UpgradeSettings(ini, path));
+
+  ShortCutSettings shortCuts;
+  ASSERT_TRUE(ShortCutSection(shortCuts, names_).Read(ini));
+  EXPECT_EQ(shortCuts.Codes[names_.Find(u"AllMenuAction")], 16461);
+  EXPECT_EQ(shortCuts.Codes[names_.Find(u"ListPanelAction")], 76);
+  MouseSettings mouse;
+  ASSERT_TRUE(MouseSection(mouse, names_).Read(ini));
+  EXPECT_EQ(mouse.Bindings, (std::vector<MouseBinding>{{QStringLiteral("LL"), QStringLiteral("AllMenuAction")}}));
 }
 
 }  // namespace
