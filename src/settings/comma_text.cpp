@@ -43,6 +43,8 @@ QStringList SplitCommaText(QStringView text) {
 }
 
 QString JoinCommaText(const QStringList& items) {
+  // A lone empty entry is written as "" so that it reads back as one entry.
+  if (items.size() == 1 && items.front().isEmpty()) return QStringLiteral("\"\"");
   QStringList parts;
   for (const QString& item : items) {
     const bool quote = std::any_of(item.begin(), item.end(),

@@ -8,7 +8,8 @@ namespace lorvo {
 
 // Splits a list; empty entries are kept, so callers decide whether they count.
 QStringList SplitCommaText(QStringView text);
-// Joins entries with commas, quoting those holding blanks, commas or quotes.
+// Joins entries with commas, quoting those holding blanks, commas or quotes;
+// SplitCommaText gives the same entries back.
 QString JoinCommaText(const QStringList& items);
 
 }  // namespace lorvo

@@ -26,8 +26,10 @@ TEST(CommaText, SplitsOnCommasAndBlanksWithQuotesGrouping) {
 TEST(CommaText, JoinQuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(JoinCommaText({".avi", "a b", "x,y", "q\"r", "音楽"}),
             QStringLiteral(".avi,\"a b\",\"x,y\",\"q\"\"r\",音楽"));
-  const QStringList items{"a b", "x,y", "q\"r", ".mkv"};
-  EXPECT_EQ(SplitCommaText(JoinCommaText(items)), items);
+  const QStringList lists[] = {{"a b", "x,y", "q\"r", ".mkv"}, {""}, {"", ""}, {"a", ""}, {"", "a"}, {}};
+  for (const QStringList& items : lists) EXPECT_EQ(SplitCommaText(JoinCommaText(items)), items) << items.join(u'|').toStdString();
+  // A lone empty entry needs its quotes, or it would read back as no entry.
+  EXPECT_EQ(JoinCommaText({""}), QStringLiteral("\"\""));
 }
 
 }  // namespace
