@@ -92,6 +92,10 @@ double TFilterGraph::FramesPerSecond() const {
 
 QSize TFilterGraph::VideoSize() const { return HasGraph() ? backend_.VideoSize() : QSize(); }
 
+void TFilterGraph::RepaintVideo() {
+  if (HasGraph()) backend_.RepaintVideo();
+}
+
 void TFilterGraph::ApplyVolume() {
   if (HasGraph()) backend_.SetVolume(mute_ ? kSilence : DecibelOfVolume(volume_));
 }

@@ -63,6 +63,9 @@ class TFilterGraph : public QObject {
   double FrameDuration() const;      // seconds, 0 when unknown
   double FramesPerSecond() const;    // 0 when unknown
   QSize VideoSize() const;           // native size, empty without video
+  // After the display was resized or uncovered: sinks that draw into a native
+  // window redraw their frame; the display widget repaints by itself.
+  void RepaintVideo();
 
   // Linear volume 0 … 10000 and balance -10000 … 10000; the graph gets them
   // in hundredths of a decibel.

@@ -52,10 +52,11 @@ TEST_F(FilterGraphTest, WithoutAGraphEveryQueryFailsAndSettersOnlyStore) {
   graph_.SetBalance(-300);
   graph_.SetRate(2.0);
   graph_.SetCurrentPosition(1000);
+  graph_.RepaintVideo();
   EXPECT_EQ(graph_.Volume(), 5000);
   EXPECT_EQ(graph_.Balance(), -300);
   EXPECT_EQ(graph_.Rate(), 2.0);
-  EXPECT_TRUE(backend_.Calls().filter(QStringLiteral("Set")).isEmpty());
+  EXPECT_TRUE(backend_.Calls().isEmpty());
 }
 
 TEST_F(FilterGraphTest, RenderAppliesTheStoredPropertiesInOrder) {
@@ -202,7 +203,8 @@ TEST_F(FilterGraphTest, QueriesAndEventsPassThroughAGraph) {
   graph_.SetSeekingOptions(soSeekToKeyFrame);
   backend_.ClearCalls();
   graph_.SetPositions(5, 7);
-  EXPECT_EQ(backend_.Calls(), QStringList{"SetPositions 5 7 key"});
+  graph_.RepaintVideo();
+  EXPECT_EQ(backend_.Calls(), (QStringList{"SetPositions 5 7 key", "RepaintVideo"}));
 }
 
 }  // namespace
