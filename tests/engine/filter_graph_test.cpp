@@ -148,8 +148,12 @@ class FakeDisplay : public VideoTarget {
     nativeShown = use;
     return use ? 42 : 0;
   }
+  void SetBorderColor(const QColor& color) override { border = color; }
+  void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
   FrameStore frames;
   bool nativeShown = false;
+  QColor border;
+  bool cursorHidden = false;
 
  private:
   bool canEmbed_;
@@ -159,6 +163,31 @@ TEST_F(FilterGraphTest, WithoutADisplayVideoGoesToASinkThatOnlyKeepsTime) {
   ASSERT_TRUE(graph_.Render());
   EXPECT_EQ(backend_.LastRequest().video.kind, VideoSinkKind::Null);
   EXPECT_EQ(backend_.LastRequest().frames, nullptr);
+}
+
+TEST_F(FilterGraphTest, DisplayKeepsBorderAndPointerAndWindowPropertiesAreStoredOnly) {
+  graph_.SetBorderColor(Qt::darkBlue);
+  graph_.SetHideCursor(true);
+  FakeDisplay display(true);
+  graph_.SetDisplayControl(&display);
+  EXPECT_EQ(display.border, QColor(Qt::darkBlue));
+  EXPECT_TRUE(display.cursorHidden);
+  graph_.SetHideCursor(false);
+  graph_.SetBorderColor(Qt::white);
+  EXPECT_FALSE(display.cursorHidden);
+  EXPECT_EQ(display.border, QColor(Qt::white));
+  graph_.SetCaption(QStringLiteral("映像"));
+  graph_.SetWindowForeground(true);
+  graph_.SetAutoShow(false);
+  graph_.SetDisplayMessage(dmExpansion);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(graph_.Caption(), QStringLiteral("映像"));
+  EXPECT_TRUE(graph_.WindowForeground());
+  EXPECT_FALSE(graph_.AutoShow());
+  EXPECT_EQ(graph_.DisplayMessage(), dmExpansion);
+  EXPECT_EQ(backend_.Calls().filter(QRegularExpression(QStringLiteral("^Set"))),
+            (QStringList{"SetBalance 0", "SetVolume 0"}));
+  graph_.SetDisplayControl(nullptr);
 }
 
 TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
