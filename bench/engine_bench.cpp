@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
     }
   });
   sampler.start(1000);
+  QTimer::singleShot(500, [&] {
+    display.resize(800, 600);  // a sink that draws itself must follow
+    graph.RepaintVideo();
+  });
   QTimer::singleShot((seconds + 10) * 1000, &loop, &QEventLoop::quit);
   const double cpuBefore = CpuSeconds(RUSAGE_SELF);
   graph.Run();

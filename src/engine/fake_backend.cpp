@@ -20,10 +20,13 @@ int32_t FakeBackend::Render(const RenderRequest& request) {
   Record(QStringLiteral("Render %1").arg(request.fileName));
   lastRequest_ = request;
   const auto found = media_.constFind(request.fileName);
-  // Like a real graph: a missing file is not found; anything unscripted is unknown.
-  const int32_t code = found != media_.cend()          ? found->result
-                       : QFileInfo::exists(request.fileName) ? result::kUnknownFileType
-                                                              : result::kNotFound;
+  // Like a real graph: a missing file is not found, a folder or device is
+  // not read, and any other unscripted file is of an unknown type.
+  const QFileInfo file(request.fileName);
+  const int32_t code = found != media_.cend() ? found->result
+                       : !file.exists()       ? result::kNotFound
+                       : !file.isFile()       ? result::kCannotLoadSourceFilter
+                                              : result::kUnknownFileType;
   if (!Succeeded(code)) return code;
   current_ = *found;
   hasGraph_ = true;
@@ -140,6 +143,8 @@ bool FakeBackend::FrameStep(int frames) {
 double FakeBackend::FrameDuration() { return hasGraph_ ? current_.frameDuration : 0.0; }
 
 QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize(); }
+
+void FakeBackend::RepaintVideo() { Record(QStringLiteral("RepaintVideo")); }
 
 bool FakeBackend::SetVolume(int decibels) {
   Record(QStringLiteral("SetVolume %1").arg(decibels));

@@ -21,6 +21,10 @@ TFilterGraph::~TFilterGraph() { Close(); }
 void TFilterGraph::SetDisplayControl(VideoTarget* display) {
   if (auto* old = dynamic_cast<QObject*>(display_)) disconnect(old, &QObject::destroyed, this, nullptr);
   display_ = display;
+  if (display_) {
+    display_->SetBorderColor(borderColor_);
+    display_->SetCursorHidden(hideCursor_);
+  }
   if (auto* object = dynamic_cast<QObject*>(display_))
     connect(object, &QObject::destroyed, this, [this] { display_ = nullptr; });
 }
@@ -91,6 +95,20 @@ double TFilterGraph::FramesPerSecond() const {
 }
 
 QSize TFilterGraph::VideoSize() const { return HasGraph() ? backend_.VideoSize() : QSize(); }
+
+void TFilterGraph::SetBorderColor(const QColor& color) {
+  borderColor_ = color;
+  if (display_) display_->SetBorderColor(color);
+}
+
+void TFilterGraph::SetHideCursor(bool hide) {
+  hideCursor_ = hide;
+  if (display_) display_->SetCursorHidden(hide);
+}
+
+void TFilterGraph::RepaintVideo() {
+  if (HasGraph()) backend_.RepaintVideo();
+}
 
 void TFilterGraph::ApplyVolume() {
   if (HasGraph()) backend_.SetVolume(mute_ ? kSilence : DecibelOfVolume(volume_));

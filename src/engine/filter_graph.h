@@ -2,6 +2,7 @@
 // The media engine: at most one graph at a time, the stored properties that
 // every new graph receives, and the graph's events. Values that need a graph
 // keep their failure value without one; setters store for the next graph.
+#include <QColor>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -14,6 +15,7 @@ class MediaBackend;
 class VideoTarget;
 
 enum TSeekingOption { soSeekToKeyFrame = 1, soSegment = 2, soNoFlush = 4 };
+enum TDisplayMessage { dmNone = 0, dmNormal = 1, dmExpansion = 2 };
 
 class TFilterGraph : public QObject {
   Q_OBJECT
@@ -31,6 +33,23 @@ class TFilterGraph : public QObject {
   void SetRenderingMode(int mode) { renderingMode_ = mode; }
   QString AudioRenderer() const { return audioRenderer_; }
   void SetAudioRenderer(const QString& name) { audioRenderer_ = name; }
+  // The display keeps these for every graph: the video is always drawn in
+  // the display or in a child window of it.
+  QColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(const QColor& color);
+  bool HideCursor() const { return hideCursor_; }
+  void SetHideCursor(bool hide);
+  // Stored only: they concern a top-level video window of the renderer's
+  // own, which this engine never creates, and input over a native video
+  // window always reaches the display (as with dmExpansion).
+  bool WindowForeground() const { return windowForeground_; }
+  void SetWindowForeground(bool foreground) { windowForeground_ = foreground; }
+  QString Caption() const { return caption_; }
+  void SetCaption(const QString& caption) { caption_ = caption; }
+  bool AutoShow() const { return autoShow_; }
+  void SetAutoShow(bool show) { autoShow_ = show; }
+  int DisplayMessage() const { return displayMessage_; }
+  void SetDisplayMessage(int mode) { displayMessage_ = mode; }
   int SeekingOptions() const { return seekingOptions_; }
   void SetSeekingOptions(int options) { seekingOptions_ = options; }
 
@@ -63,6 +82,9 @@ class TFilterGraph : public QObject {
   double FrameDuration() const;      // seconds, 0 when unknown
   double FramesPerSecond() const;    // 0 when unknown
   QSize VideoSize() const;           // native size, empty without video
+  // After the display was resized or uncovered: sinks that draw into a native
+  // window redraw their frame; the display widget repaints by itself.
+  void RepaintVideo();
 
   // Linear volume 0 … 10000 and balance -10000 … 10000; the graph gets them
   // in hundredths of a decibel.
@@ -91,6 +113,12 @@ class TFilterGraph : public QObject {
   int renderingMode_ = rmWindowed;
   QString audioRenderer_;
   int seekingOptions_ = 0;
+  QColor borderColor_ = QColor(0, 0, 0);
+  bool hideCursor_ = false;
+  bool windowForeground_ = false;
+  QString caption_;
+  bool autoShow_ = true;
+  int displayMessage_ = dmNormal;
   VideoTarget* display_ = nullptr;
   int32_t lastResult_ = result::kFail;
   double rate_ = 1.0;

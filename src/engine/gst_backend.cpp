@@ -6,9 +6,12 @@
 #include <gst/video/video.h>
 #include <gst/video/videooverlay.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaObject>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 
@@ -116,6 +119,17 @@ bool IsStillImage(const QString& fileName) {
   return image;
 }
 
+// Only regular files are opened: reading a pipe or a device could block the
+// window or never end.
+int32_t CheckLocalFile(const QString& fileName) {
+  if (fileName.isEmpty()) return result::kNotFound;
+  if (IsInternetAddress(fileName)) return result::kOk;
+  struct stat status {};
+  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? result::kNotFound : result::kCannotLoadSourceFilter;
+  return S_ISREG(status.st_mode) ? result::kOk : result::kCannotLoadSourceFilter;
+}
+
 QByteArray UriOf(const QString& fileName) {
   if (IsInternetAddress(fileName)) return fileName.toUtf8();
   gchar* uri = gst_filename_to_uri(QFile::encodeName(fileName).constData(), nullptr);
@@ -221,9 +235,9 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   Close();
   GstElement* pipeline = MakeElement("playbin");
   if (!pipeline) return result::kFail;
-  if (request.fileName.isEmpty()) {
+  if (const int32_t code = CheckLocalFile(request.fileName); code != result::kOk) {
     gst_object_unref(pipeline);
-    return result::kNotFound;
+    return code;
   }
   const QByteArray uri = UriOf(request.fileName);
   g_object_set(pipeline, "uri", uri.constData(), nullptr);
@@ -411,6 +425,17 @@ bool GstBackend::FrameStep(int frames) {
 double GstBackend::FrameDuration() { return frameDuration_; }
 
 QSize GstBackend::VideoSize() { return videoSize_; }
+
+void GstBackend::RepaintVideo() {
+  if (!videoSink_) return;
+  GstElement* overlay = GST_IS_VIDEO_OVERLAY(videoSink_)
+                            ? GST_ELEMENT(gst_object_ref(videoSink_))
+                            : GST_IS_BIN(videoSink_) ? gst_bin_get_by_interface(GST_BIN(videoSink_), GST_TYPE_VIDEO_OVERLAY)
+                                                     : nullptr;
+  if (!overlay) return;  // the display widget repaints its own frame
+  gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay));
+  gst_object_unref(overlay);
+}
 
 bool GstBackend::SetVolume(int decibels) {
   if (!pipeline_) return false;

@@ -52,6 +52,8 @@ class MediaBackend : public QObject {
   virtual bool FrameStep(int frames) = 0;     // StepComplete follows
   virtual double FrameDuration() = 0;         // seconds, 0 when unknown
   virtual QSize VideoSize() = 0;              // empty without video
+  // Redraws the current frame of a sink that draws into a native window.
+  virtual void RepaintVideo() = 0;
 
   virtual bool SetVolume(int decibels) = 0;   // hundredths of a dB, -10000 silent
   virtual bool SetBalance(int decibels) = 0;  // negative attenuates the right channel

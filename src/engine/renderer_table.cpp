@@ -21,7 +21,7 @@ constexpr std::array<RendererRow, 7> kRenderers{{
     {{K::XvImage, true}, {K::XvImage, true}},                // Overlay Mixer
     {{K::XImage}, {K::Widget}},                              // Mixing Renderer 7
     {{K::GlImage, true}, {K::Widget, true}},                 // Mixing Renderer 9
-    {{K::Widget, false, true}, {K::Widget, false, true}},    // Enhanced: always windowed
+    {{K::Widget}, {K::Widget}},                              // Enhanced: the display paints it
 }};
 
 }  // namespace

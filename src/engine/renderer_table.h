@@ -15,8 +15,7 @@ enum class VideoSinkKind {
 
 struct SinkProfile {
   VideoSinkKind kind = VideoSinkKind::Widget;
-  bool colour = false;      // videobalance in the video filter chain
-  bool ownChild = false;    // drawn in a child widget of its own
+  bool colour = false;      // picture adjustments available (videobalance)
   friend bool operator==(const SinkProfile&, const SinkProfile&) = default;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the engine draws into: the display control of the main window.
-#include <QtGlobal>
+#include <QColor>
 
 namespace lorvo {
 
@@ -16,6 +16,9 @@ class VideoTarget {
   // Shows the native child window for sinks that draw themselves and returns
   // its handle, or hides it and returns 0.
   virtual quintptr UseNativeWindow(bool use) = 0;
+  // The colour around the picture, and the pointer over it.
+  virtual void SetBorderColor(const QColor& color) = 0;
+  virtual void SetCursorHidden(bool hidden) = 0;
 };
 
 }  // namespace lorvo

@@ -2,12 +2,16 @@
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QThread>
 #include <memory>
 
 #include "engine/fake_backend.h"
 #include "engine/frame_store.h"
 #include "engine/gst_backend.h"
+#include "support/temp_folder.h"
 #include "test_media.h"
 
 namespace lorvo {
@@ -110,6 +114,9 @@ TYPED_TEST(BackendContract, StillImageStaysWithoutLengthOrEnd) {
 }
 
 TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
+  test::TempFolder folder;
+  const QString pipe = folder.File(QStringLiteral("pipe.ogg"));
+  ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
   const struct {
     QString fileName;
     int32_t result;
@@ -118,6 +125,8 @@ TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
       {MediaFile(Media::Empty), result::kUnknownFileType},
       {MediaFile(Media::Random), result::kUnknownFileType},
       {QString(), result::kNotFound},
+      {folder.MakeFolder(QStringLiteral("folder.ogg")), result::kCannotLoadSourceFilter},
+      {pipe, result::kCannotLoadSourceFilter},  // nothing writes to it: opening it would block
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fileName.toStdString());

@@ -52,10 +52,11 @@ TEST_F(FilterGraphTest, WithoutAGraphEveryQueryFailsAndSettersOnlyStore) {
   graph_.SetBalance(-300);
   graph_.SetRate(2.0);
   graph_.SetCurrentPosition(1000);
+  graph_.RepaintVideo();
   EXPECT_EQ(graph_.Volume(), 5000);
   EXPECT_EQ(graph_.Balance(), -300);
   EXPECT_EQ(graph_.Rate(), 2.0);
-  EXPECT_TRUE(backend_.Calls().filter(QStringLiteral("Set")).isEmpty());
+  EXPECT_TRUE(backend_.Calls().isEmpty());
 }
 
 TEST_F(FilterGraphTest, RenderAppliesTheStoredPropertiesInOrder) {
@@ -147,8 +148,12 @@ class FakeDisplay : public VideoTarget {
     nativeShown = use;
     return use ? 42 : 0;
   }
+  void SetBorderColor(const QColor& color) override { border = color; }
+  void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
   FrameStore frames;
   bool nativeShown = false;
+  QColor border;
+  bool cursorHidden = false;
 
  private:
   bool canEmbed_;
@@ -158,6 +163,31 @@ TEST_F(FilterGraphTest, WithoutADisplayVideoGoesToASinkThatOnlyKeepsTime) {
   ASSERT_TRUE(graph_.Render());
   EXPECT_EQ(backend_.LastRequest().video.kind, VideoSinkKind::Null);
   EXPECT_EQ(backend_.LastRequest().frames, nullptr);
+}
+
+TEST_F(FilterGraphTest, DisplayKeepsBorderAndPointerAndWindowPropertiesAreStoredOnly) {
+  graph_.SetBorderColor(Qt::darkBlue);
+  graph_.SetHideCursor(true);
+  FakeDisplay display(true);
+  graph_.SetDisplayControl(&display);
+  EXPECT_EQ(display.border, QColor(Qt::darkBlue));
+  EXPECT_TRUE(display.cursorHidden);
+  graph_.SetHideCursor(false);
+  graph_.SetBorderColor(Qt::white);
+  EXPECT_FALSE(display.cursorHidden);
+  EXPECT_EQ(display.border, QColor(Qt::white));
+  graph_.SetCaption(QStringLiteral("映像"));
+  graph_.SetWindowForeground(true);
+  graph_.SetAutoShow(false);
+  graph_.SetDisplayMessage(dmExpansion);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(graph_.Caption(), QStringLiteral("映像"));
+  EXPECT_TRUE(graph_.WindowForeground());
+  EXPECT_FALSE(graph_.AutoShow());
+  EXPECT_EQ(graph_.DisplayMessage(), dmExpansion);
+  EXPECT_EQ(backend_.Calls().filter(QRegularExpression(QStringLiteral("^Set"))),
+            (QStringList{"SetBalance 0", "SetVolume 0"}));
+  graph_.SetDisplayControl(nullptr);
 }
 
 TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
@@ -202,7 +232,8 @@ TEST_F(FilterGraphTest, QueriesAndEventsPassThroughAGraph) {
   graph_.SetSeekingOptions(soSeekToKeyFrame);
   backend_.ClearCalls();
   graph_.SetPositions(5, 7);
-  EXPECT_EQ(backend_.Calls(), QStringList{"SetPositions 5 7 key"});
+  graph_.RepaintVideo();
+  EXPECT_EQ(backend_.Calls(), (QStringList{"SetPositions 5 7 key", "RepaintVideo"}));
 }
 
 }  // namespace

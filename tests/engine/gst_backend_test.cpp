@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cmath>
 #include <mutex>
+#include <thread>
 
 #include "engine/audio_gain.h"
 #include "engine/frame_store.h"
@@ -66,6 +67,7 @@ class GstBackendTest : public ::testing::Test {
           "capsfilter caps=audio/x-raw,format=F32LE,channels=2,layout=interleaved ! "
           "fakesink name=out sync=true signal-handoffs=true",
           TRUE, nullptr);
+      audioSink_ = bin;
       GstElement* out = gst_bin_get_by_name(GST_BIN(bin), "out");
       g_signal_connect(out, "handoff", G_CALLBACK(&ChannelMeter::OnHandoff), &meter_);
       gst_object_unref(out);
@@ -95,6 +97,7 @@ class GstBackendTest : public ::testing::Test {
   }
 
   ChannelMeter meter_;
+  GstElement* audioSink_ = nullptr;  // owned by the graph
   FrameStore frames_;
   GstBackend backend_;
 };
@@ -157,6 +160,22 @@ TEST_F(GstBackendTest, ReportsAVideoSizeChangeOnceWhilePlaying) {
   test::Spin(200);
   EXPECT_EQ(sizes, QList<QSize>{QSize(160, 120)});
   EXPECT_EQ(backend_.VideoSize(), QSize(160, 120));
+}
+
+TEST_F(GstBackendTest, AnErrorWhilePlayingAbortsWithItsResult) {
+  QList<int32_t> errors;
+  QObject::connect(&backend_, &MediaBackend::ErrorAbort, [&](int32_t code) { errors.append(code); });
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  ASSERT_TRUE(backend_.Run());
+  test::Spin(200);
+  // As a decoder reports a corrupt stream, from one of its threads.
+  std::thread([sink = audioSink_] {
+    GError* error = g_error_new_literal(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "corrupt");
+    gst_element_post_message(sink, gst_message_new_error(GST_OBJECT(sink), error, "test"));
+    g_error_free(error);
+  }).join();
+  ASSERT_TRUE(WaitUntil([&] { return !errors.isEmpty(); }, 2000));
+  EXPECT_EQ(errors, QList<int32_t>{result::kInvalidFileFormat});
 }
 
 TEST_F(GstBackendTest, StillImageKeepsItsPictureWhilePlaying) {

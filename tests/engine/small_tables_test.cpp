@@ -64,7 +64,7 @@ TEST(RendererTable, EachSettingHasItsSink) {
       {vrOverlayMixer, rmWindowed, true, {K::XvImage, true}},
       {vrVideoMixingRenderer, rmWindowed, true, {K::XImage}},
       {vrVideoMixingRenderer, rmRenderless, true, {K::Widget}},
-      {vrEnhancedVideoRenderer, rmWindowless, true, {K::Widget, false, true}},
+      {vrEnhancedVideoRenderer, rmWindowed, true, {K::Widget}},
       {99, rmWindowless, true, {K::Widget, true}},
   };
   for (const auto& c : cases)

@@ -29,6 +29,10 @@ TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
   display.Frames().Clear();
   const QImage cleared = display.grab().toImage();
   EXPECT_EQ(QColor(cleared.pixel(5, 5)), QColor(Qt::blue));
+  display.SetCursorHidden(true);
+  EXPECT_EQ(display.cursor().shape(), Qt::BlankCursor);
+  display.SetCursorHidden(false);
+  EXPECT_EQ(display.cursor().shape(), Qt::ArrowCursor);
   EXPECT_FALSE(display.CanEmbedWindows());  // offscreen: nothing to embed
   EXPECT_EQ(display.UseNativeWindow(true), quintptr(0));
 }

@@ -24,6 +24,13 @@ void VideoDisplay::SetBorderColor(const QColor& color) {
   update();
 }
 
+void VideoDisplay::SetCursorHidden(bool hidden) {
+  if (hidden)
+    setCursor(Qt::BlankCursor);
+  else
+    unsetCursor();
+}
+
 void VideoDisplay::SetDestination(const QRect& rect) {
   destination_ = rect;
   update();

@@ -24,7 +24,8 @@ class VideoDisplay : public QWidget, public VideoTarget {
   FrameStore& Frames() override { return frames_; }
   bool CanEmbedWindows() const override;
   quintptr UseNativeWindow(bool use) override;
-  void SetBorderColor(const QColor& color);
+  void SetBorderColor(const QColor& color) override;
+  void SetCursorHidden(bool hidden) override;
   // Where the video goes; an empty rectangle fits it to the widget.
   void SetDestination(const QRect& rect);
   QRect VideoRect() const;
