@@ -215,6 +215,12 @@ void PlayList::ClearList() {
   ClearListFileNameUnlessPlayList();
 }
 
+void PlayList::LoadEntries(const TFileList& entries) {
+  ListChange change(*this);
+  change.MarkChanged();
+  entries_ = entries;
+}
+
 void PlayList::ReplaceTrack(int index, const QString& text) {
   if (index < 0 || index >= TrackCount()) return;
   ListChange change(*this);

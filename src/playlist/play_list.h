@@ -39,6 +39,9 @@ class PlayList : public QObject {
   void DeleteTrack(int index);
   void DeleteTracks(const QList<int>& indexes);
   void ClearList();
+  // Puts back the entries of the last run's list, lengths included; where the
+  // list came from is restored separately.
+  void LoadEntries(const TFileList& entries);
   void ReplaceTrack(int index, const QString& text);
   void ReplaceTracks(const QStringList& texts);
   int FindTrack(const QString& text) const;

@@ -126,6 +126,12 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
   ::kill(static_cast<pid_t>(first.processId()), SIGKILL);
   first.waitForFinished(5000);
   ASSERT_TRUE(Listening());  // the dead instance's socket file is still there
+  // The killed run never marked its end as normal, so the next start would ask
+  // about it first; this test is about the lock, so the mark is set back.
+  QByteArray settings = tmp_.Read(QStringLiteral("program/LorvoPlayer.ini"));
+  ASSERT_TRUE(settings.contains("ExitSuccess=0"));
+  settings.replace("ExitSuccess=0", "ExitSuccess=1");
+  tmp_.Write(QStringLiteral("program/LorvoPlayer.ini"), settings);
 
   QProcess& next = Start({QStringLiteral("c/c.mp4")});
   ASSERT_TRUE(WaitFor([&] { return HasEntry(next, QStringLiteral("c")); }, 30000)) << Log(next).toStdString();

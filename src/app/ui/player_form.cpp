@@ -2,177 +2,238 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
+#include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
-#include <QWindow>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
 
-#include "app/command_line_processor.h"
-#include "app/play_list_general_binding.h"
-#include "core/program_version.h"
+#include "app/messages.h"
+#include "app/message_sink.h"
+#include "app/session.h"
+#include "controls/osd_panel.h"
+#include "controls/track_bar_ex.h"
+#include "engine/filter_graph.h"
+#include "engine/gst_backend.h"
+#include "engine/position_text.h"
+#include "engine/status_text.h"
+#include "engine/ui/video_display.h"
+#include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
-#include "playlist/list_messages.h"
-#include "playlist/file_types.h"
+#include "playback/player.h"
 #include "playlist/play_list.h"
-#include "playlist/play_list_sources.h"
-#include "playlist/random_track.h"
 #include "playlist/track_caption.h"
-#include "playlist/track_history.h"
-#include "playlist/track_player.h"
-#include "settings/general_section.h"
-#include "settings/settings_messages.h"
-#include "settings/settings_store.h"
-#include "settings/settings_upgrade.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
 
 namespace lorvo {
 namespace {
 
-// Until the player exists nothing opens: entries stay in the list, unplayed.
-class NoTrackPlayer : public TrackPlayer {
- public:
-  bool OpenTrack(int) override { return false; }
-  void CloseTrack() override {}
-  bool IsMediaLoaded() const override { return false; }
-  void ApplySavedState(uint8_t, int32_t, int32_t, int32_t) override {}
-  void RememberState() override {}
-  void RestoreState(bool) override {}
-  QString PositionText() const override { return {}; }
+// The buttons shown until the configurable button bar exists.
+constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
+                                    "OpenFileAction"};
+
+// Which catalogue actions each family of player-driven actions holds.
+struct FamilyActions {
+  PlayerActions family;
+  const char* names[4];
+};
+constexpr FamilyActions kFamilyActions[] = {
+    {PlayerActions::Play, {"PlayAction"}},
+    {PlayerActions::Pause, {"PauseAction"}},
+    {PlayerActions::Stop, {"StopAction"}},
 };
 
-// Until the history exists there is nothing to resume from.
-class NoHistory : public TrackHistory {
+}  // namespace
+
+// The window's side of the messages and of the life cycle.
+class TPlayerForm::Ui : public MessageSink, public MessageContext, public SessionUi {
  public:
-  TFileInfo ResumeLookup(const TFileInfo& record, bool, bool) const override { return record; }
-  bool RecordingSuspended() const override { return suspended_; }
-  void SetRecordingSuspended(bool suspended) override { suspended_ = suspended; }
+  explicit Ui(TPlayerForm& form) : form_(form) {}
 
- private:
-  bool suspended_ = false;
-};
+  void SetStatusPanel(int panel, const QString& text) override {
+    if (panel >= 0 && panel < 4 && form_.statusPanels_[panel]) form_.statusPanels_[panel]->setText(text);
+  }
+  void SetOsdText(const QString& text) override {
+    if (form_.osd_) form_.osd_->SetText(text);
+  }
+  void SetWindowTitle(const QString& caption) override { form_.setWindowTitle(caption); }
+  void NotifyTray(const QString&, const QString&) override {}
+  void Beep() override { QApplication::beep(); }
+  void ShowMessageBox(const QString& text, MessageBoxKind kind) override {
+    const QString title = QApplication::applicationDisplayName();
+    if (kind == MessageBoxKind::Information)
+      QMessageBox::information(&form_, title, text);
+    else if (kind == MessageBoxKind::Warning)
+      QMessageBox::warning(&form_, title, text);
+    else
+      QMessageBox::critical(&form_, title, text);
+  }
+  Answer Ask(const QString& question, QuestionButtons buttons) override {
+    const auto choice = QMessageBox::question(&form_, QApplication::applicationDisplayName(), question,
+                                              buttons == QuestionButtons::YesNoCancel
+                                                  ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                              : buttons == QuestionButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                                                                     : QMessageBox::Yes | QMessageBox::No);
+    switch (choice) {
+      case QMessageBox::Yes: return Answer::Yes;
+      case QMessageBox::No: return Answer::No;
+      case QMessageBox::Ok: return Answer::Ok;
+      default: return Answer::Cancel;
+    }
+  }
 
-class UniformRandomTrack : public RandomTrack {
- public:
-  int RandomIndex(int trackCount) override { return QRandomGenerator::global()->bounded(trackCount); }
-};
+  int PlayerState() const override { return form_.session_->Player().State(); }
+  QString StateText(int state) const override {
+    return DisplayedStateText(state, form_.session_->Graph().LastResult());
+  }
+  bool FullDisplay() const override { return form_.isFullScreen(); }
+  bool StatusBarVisible() const override { return form_.statusBar()->isVisible(); }
 
-class StatusMessages : public ListMessages {
- public:
-  explicit StatusMessages(std::function<void(const QString&)> show) : show_(std::move(show)) {}
-  void ShowMessage(const QString& text) override { show_(text); }
-
- private:
-  std::function<void(const QString&)> show_;
-};
-
-class PlayListCommands : public CommandTarget {
- public:
-  explicit PlayListCommands(PlayList& list) : list_(list) {}
-  int TrackCount() const override { return list_.TrackCount(); }
-  int AddTracks(const QStringList& items) override { return list_.AddTracks(items); }
-  bool PlayTrack(int index) override { return list_.PlayTrack(index); }
-  bool OpenTrackText(const QString& text) override { return list_.OpenTrackText(text); }
-  void OpenListAndPlay(const QStringList& items) override { list_.OpenListAndPlay(items); }
-  void SelectTracks(int first, int last) override { list_.SelectTracks(first, last); }
-
- private:
-  PlayList& list_;
-};
-
-class WarningBoxes : public SettingsMessages {
- public:
-  explicit WarningBoxes(TPlayerForm& form) : form_(form) {}
   void ShowWarning(const QString& text) override { form_.ShowWarningBox(text); }
+  bool AskAfterFailedExit() override { return form_.AskAfterFailedExit(); }
+  bool ForceForeground() override { return form_.ForceForeground(); }
+  void ShowStatus(const QString& text) override { form_.ShowStatus(text); }
 
  private:
   TPlayerForm& form_;
 };
 
-// The playback, position and action switches arrive with their features.
-class IgnoredSwitches : public FurtherSwitches {
- public:
-  bool Take(const QString&, const QString&) override { return false; }
-  void Finish() override {}
-};
-
-}  // namespace
-
-struct TPlayerForm::Parts {
-  Parts(TPlayerForm& form, const QString& dataFolder)
-      : warnings(form),
-        upgrade(QString::fromLatin1(kProgramVersion), dataFolder, [] { return QDateTime::currentDateTime(); }),
-        store(dataFolder, general, upgrade, warnings),
-        sources(types, sourceSettings,
-                [this](const QString& text) {
-                  return MakeTrackCaption(text, playList.Settings().ShowExt, ExtensionMode::AlwaysDrop);
-                }),
-        messages([&form](const QString& text) { form.ShowStatus(text); }),
-        playList(sources, player, history, random, messages),
-        commands(playList),
-        processor(commands, switches, playList.Settings().ResumeMode, [&form] { return form.ForceForeground(); }),
-        binding(playList.Settings(), sourceSettings),
-        generalSection(general, &binding) {
-    store.AddSection(SaveItem::General, generalSection);
-  }
-
-  GeneralSettings general;
-  WarningBoxes warnings;
-  SettingsUpgrade upgrade;
-  SettingsStore store;
-  FileTypes types;
-  PlayListSourceSettings sourceSettings;
-  PlayListSources sources;
-  NoTrackPlayer player;
-  NoHistory history;
-  UniformRandomTrack random;
-  StatusMessages messages;
-  PlayList playList;
-  PlayListCommands commands;
-  IgnoredSwitches switches;
-  CommandLineProcessor processor;
-  PlayListGeneralBinding binding;
-  GeneralSection generalSection;
-  std::unique_ptr<InstanceServer> server;
-};
-
 TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
-    : startup_(std::move(startup)), firstInstance_(!handOffSocket.isEmpty()) {
+    : firstInstance_(!handOffSocket.isEmpty()), ui_(std::make_unique<Ui>(*this)) {
   setObjectName(QStringLiteral("TPlayerForm"));
-  setWindowTitle(QStringLiteral("Lorvo Player"));
-  resize(640, 480);
-  listBox_ = new QListWidget(this);
-  setCentralWidget(listBox_);
-  statusBar();
+  setWindowTitle(QApplication::applicationDisplayName());
+  resize(800, 560);
 
-  parts_ = std::make_unique<Parts>(*this, startup_.DataFolder);
-  parts_->store.LoadAtCreation();
-  parts_->generalSection.Read(parts_->store.Memory());
-  connect(&parts_->playList, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
-  connect(&parts_->playList, &PlayList::ListViewSelectRange, this, [this](int first, int last) {
-    listBox_->clearSelection();
-    for (int i = first; i <= last && i < listBox_->count(); ++i) listBox_->item(i)->setSelected(true);
-  });
-
-  quitTimer_.setSingleShot(true);
-  quitTimer_.setInterval(1);
-  connect(&quitTimer_, &QTimer::timeout, this, &QWidget::close);
+  backend_ = std::make_unique<GstBackend>();
+  session_ = std::make_unique<Session>(std::move(startup), *backend_, *ui_);
+  actions_ = std::make_unique<ActionCatalogue>(this);
+  messages_ = std::make_unique<Messages>(*ui_, *ui_);
+  BuildLayout();
+  session_->Graph().SetDisplayControl(display_);
+  session_->Create();
+  WireActions();
+  WirePlayer();
 
   if (!handOffSocket.isEmpty()) {
-    parts_->server = std::make_unique<InstanceServer>();
-    connect(parts_->server.get(), &InstanceServer::Received, this, &TPlayerForm::ReceiveHandOff);
-    parts_->server->Listen(handOffSocket);
+    server_ = std::make_unique<InstanceServer>();
+    connect(server_.get(), &InstanceServer::Received, this, &TPlayerForm::ReceiveHandOff);
+    server_->Listen(handOffSocket);
   }
 }
 
-TPlayerForm::~TPlayerForm() = default;
+TPlayerForm::~TPlayerForm() {
+  // The engine's display goes before the engine does.
+  if (session_) session_->Graph().SetDisplayControl(nullptr);
+}
+
+void TPlayerForm::BuildLayout() {
+  auto* splitter = new QSplitter(this);
+  display_ = new VideoDisplay(splitter);
+  display_->setMinimumSize(160, 120);
+  osd_ = new OsdPanel(display_);
+  connect(osd_, &OsdPanel::Clicked, messages_.get(), &Messages::HideOsd);
+  listBox_ = new QListWidget(splitter);
+  splitter->addWidget(display_);
+  splitter->addWidget(listBox_);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 1);
+
+  seekBar_ = new TTrackBarEx(this);
+  seekBar_->setOrientation(Qt::Horizontal);
+  seekBar_->setRange(0, kSeekBarMaximum);
+  seekBar_->setEnabled(false);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(splitter, 1);
+  layout->addWidget(seekBar_);
+  setCentralWidget(central);
+
+  for (QLabel*& panel : statusPanels_) {
+    panel = new QLabel(this);
+    statusBar()->addWidget(panel, panel == statusPanels_[0] ? 1 : 0);
+  }
+}
+
+void TPlayerForm::WireActions() {
+  Player& player = session_->Player();
+  PlayList& list = session_->List();
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } handlers[] = {
+      {"PlayAction", [&player] { player.PlayAction(); }},
+      {"PauseAction", [&player] { player.PauseAction(); }},
+      {"StopAction", [&player] { player.StopAction(); }},
+      {"PlayOrPauseAction", [&player] { player.PlayOrPauseAction(); }},
+      {"ClearAction", [&list] { list.CloseList(); }},
+  };
+  for (const auto& h : handlers) actions_->SetHandler(QLatin1String(h.name), [run = h.run](QAction*) { run(); });
+  actions_->SetCloseFunction([this] { close(); });
+
+  auto* buttons = addToolBar(QStringLiteral("ButtonBar"));
+  buttons->setObjectName(QStringLiteral("ButtonBar"));
+  buttons->setMovable(false);
+  for (const char* name : kButtons)
+    if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
+}
+
+void TPlayerForm::WirePlayer() {
+  Player& player = session_->Player();
+  PlayList& list = session_->List();
+  connect(&list, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
+  connect(&list, &PlayList::ListViewSelectRange, this, [this](int first, int last) {
+    listBox_->clearSelection();
+    for (int i = first; i <= last && i < listBox_->count(); ++i) listBox_->item(i)->setSelected(true);
+  });
+  connect(listBox_, &QListWidget::itemActivated, this,
+          [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
+
+  connect(&player, &Player::StateChanged, this, [this](uint8_t state, uint8_t) {
+    qCDebug(lcPlayer) << "state:" << state;
+    messages_->ShowStateMessage(state);
+  });
+  connect(&player, &Player::ActionsEnabled, this, [this](PlayerActions family, bool enabled) {
+    for (const FamilyActions& f : kFamilyActions) {
+      if (f.family != family) continue;
+      for (const char* name : f.names)
+        if (name) actions_->SetEnabled(actions_->Find(QLatin1String(name)), enabled);
+    }
+  });
+  connect(&player, &Player::LengthChanged, this, [this](int32_t length) {
+    seekBar_->setEnabled(length > 0);
+    if (length <= 0) seekBar_->setValue(0);
+  });
+  connect(&player, &Player::PositionChanged, this, [this, &player](int32_t ms) {
+    seekBar_->setValue(SeekBarValue(ms, player.PlayLength()));
+  });
+  connect(&player, &Player::TitleChanged, this, &TPlayerForm::ShowTitle);
+  connect(&player, &Player::BusyChanged, this, [](bool busy) {
+    if (busy)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
+  });
+  // Until the seek bar's own modes exist, a drag seeks as the thumb moves.
+  connect(seekBar_, &TTrackBarEx::OnScroll, this, [&player](TTrackScrollCode code, int value) {
+    player.SetSeekBarDragging(code == tsDragBegin || code == tsTrack);
+    if (code != tsDragEnd) player.SeekTo(SeekBarPosition(value, player.PlayLength()));
+  });
+}
 
 void TPlayerForm::StartRegistrationRun() {
-  parts_->processor.ProcessCommandLine(startup_.Arguments, false, startup_.WorkingFolder);
-  quitTimer_.start();
+  session_->RunRegistration();
+  actions_->SetGateOpen(true);
+  actions_->Execute(QStringLiteral("ExitAction"));
 }
 
 void TPlayerForm::showEvent(QShowEvent* event) {
@@ -183,30 +244,32 @@ void TPlayerForm::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, &TPlayerForm::DeferredInitialisation);
 }
 
+void TPlayerForm::DeferredInitialisation() {
+  actions_->SetInteractive(false);
+  actions_->SetGateOpen(true);
+  messages_->SetMessagesOn(true);
+  session_->FirstPaint(firstInstance_);
+  actions_->SetInteractive(true);
+}
+
 void TPlayerForm::closeEvent(QCloseEvent* event) {
+  actions_->SetGateOpen(false);
+  session_->Close();
   QMainWindow::closeEvent(event);
-  if (event->isAccepted() && SavesAtExit()) parts_->store.SaveAtExit();
   // The program runs until its main window closes, shown or not (a
   // registration-only run is never shown).
-  if (event->isAccepted()) QCoreApplication::quit();
+  QCoreApplication::quit();
 }
 
-void TPlayerForm::DeferredInitialisation() {
-  // Only the first instance marks the run as not yet ended well.
-  if (firstInstance_) parts_->store.WriteAtFirstPaint();
-  parts_->store.ReleaseMemory();
-  QStringList tokens = startup_.Arguments;
-  if (startup_.ControlAtStart) tokens << QStringLiteral("/Add");
-  parts_->processor.ProcessCommandLine(tokens, false, startup_.WorkingFolder);
-}
+int TPlayerForm::ModalDepth() const { return actions_->Modal().Depth(); }
 
 void TPlayerForm::ReceiveHandOff(const HandOffMessage& message) {
-  if (modalDepth_ > 0) return;
+  if (ModalDepth() > 0 || !session_->Ready()) return;
   const bool controlDown = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
   const auto tokens = HandOffTokens(message.CommandLine, controlDown);
   if (!tokens) return;
   activationToken_ = message.ActivationToken;
-  parts_->processor.ProcessCommandLine(*tokens, true, message.WorkingFolder);
+  session_->HandOff(*tokens, message.WorkingFolder);
   activationToken_.clear();
 }
 
@@ -224,7 +287,7 @@ bool TPlayerForm::ForceForeground() {
 }
 
 void TPlayerForm::ShowPlayList() {
-  PlayList& list = parts_->playList;
+  PlayList& list = session_->List();
   listBox_->clear();
   for (const TrackEntry& entry : list.Entries())
     listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
@@ -232,12 +295,34 @@ void TPlayerForm::ShowPlayList() {
   for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
 }
 
-void TPlayerForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+void TPlayerForm::ShowTitle() {
+  PlayList& list = session_->List();
+  const bool open = list.PlayIndex() >= 0 && session_->Player().State() != psIdle;
+  messages_->SetWindowTitle(
+      open ? MakeTrackCaption(list.PlayText(), list.Settings().ShowExt, ExtensionMode::AlwaysDrop) : QString());
+}
+
+void TPlayerForm::ShowStatus(const QString& text) { messages_->SetStatusText(text, 0); }
 
 void TPlayerForm::ShowWarningBox(const QString& text) {
-  ++modalDepth_;
+  actions_->Modal().Enter();
   QMessageBox::warning(this, QApplication::applicationDisplayName(), text);
-  --modalDepth_;
+  actions_->Modal().Leave();
+}
+
+bool TPlayerForm::AskAfterFailedExit() {
+  actions_->Modal().Enter();
+  QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
+                  QStringLiteral("前回の起動で正常終了できませんでした。\r\n\r\n"
+                                 "再生状態を復元する際に異常を起こす事が稀にあります。\r\n"
+                                 "何度も異常が起こる場合は再生履歴の削除を行ってください。"),
+                  QMessageBox::NoButton, this);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  QPushButton* clear = box.addButton(QStringLiteral("削除(&C)"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(ok);
+  box.exec();
+  actions_->Modal().Leave();
+  return box.clickedButton() == clear;
 }
 
 }  // namespace lorvo

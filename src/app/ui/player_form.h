@@ -1,16 +1,26 @@
 #pragma once
-// The main window: the composition root. It owns the play list, the command
-// processor and the instance hand-off, and wires them; it decides nothing.
+// The main window: the composition root. It lays out the display, the list,
+// the seek bar and the buttons, and wires them to the session's logic; it
+// decides nothing itself.
 #include <QMainWindow>
-#include <QTimer>
 #include <memory>
 
 #include "app/startup.h"
 #include "platform/hand_off_message.h"
 
+class QLabel;
 class QListWidget;
 
 namespace lorvo {
+
+class ActionCatalogue;
+class GstBackend;
+class InstanceServer;
+class Messages;
+class OsdPanel;
+class Session;
+class TTrackBarEx;
+class VideoDisplay;
 
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
@@ -25,33 +35,42 @@ class TPlayerForm : public QMainWindow {
   void StartRegistrationRun();
   // Brings the window to the front; a minimised window stays minimised.
   bool ForceForeground();
+  // Modal dialogs and message boxes bracket the modal depth, during which
+  // hand-offs are dropped.
+  int ModalDepth() const;
 
-  // The number of open modal dialogs and message boxes; hand-offs are dropped
-  // while it is above zero.
-  int ModalDepth() const { return modalDepth_; }
-  // A registration-only run loaded no lists or bindings, so it writes none back.
-  bool SavesAtExit() const { return !startup_.RegistrationRun; }
   void ShowWarningBox(const QString& text);
+  bool AskAfterFailedExit();
+  void ShowStatus(const QString& text);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  struct Parts;
+  class Ui;
+  void BuildLayout();
+  void WireActions();
+  void WirePlayer();
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
-  void ShowStatus(const QString& text);
+  void ShowTitle();
 
-  StartupState startup_;
   bool firstInstance_ = false;
-  int modalDepth_ = 0;
   bool initialised_ = false;
-  std::unique_ptr<Parts> parts_;
-  QListWidget* listBox_ = nullptr;
-  QTimer quitTimer_;
   QString activationToken_;
+  std::unique_ptr<Ui> ui_;
+  std::unique_ptr<GstBackend> backend_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<ActionCatalogue> actions_;
+  std::unique_ptr<Messages> messages_;
+  std::unique_ptr<InstanceServer> server_;
+  VideoDisplay* display_ = nullptr;
+  OsdPanel* osd_ = nullptr;
+  QListWidget* listBox_ = nullptr;
+  TTrackBarEx* seekBar_ = nullptr;
+  QLabel* statusPanels_[4] = {};
 };
 
 }  // namespace lorvo

@@ -1,0 +1,82 @@
+#include "app/general_binding.h"
+
+#include "engine/filter_graph.h"
+
+#include <array>
+
+namespace lorvo {
+namespace {
+
+// One row per group the play list owns: how a read value reaches the feature
+// and how the feature's current value goes back to be written.
+struct Binding {
+  GeneralGroup group;
+  void (*apply)(const GeneralSettings&, GeneralOwners&);
+  void (*collect)(GeneralSettings&, const GeneralOwners&);
+};
+
+// `field` names where the owner keeps the value (o: the owners).
+#define LORVO_BIND(key, field)                                                        \
+  Binding {                                                                           \
+    GeneralGroup::key, [](const GeneralSettings& v, GeneralOwners& o) { field = v.key; }, \
+        [](GeneralSettings& v, const GeneralOwners& o) { v.key = field; }            \
+  }
+// Values the owner takes through its setter, which clamps and applies them.
+#define LORVO_BIND_SET(key, setter, getter)                                                      \
+  Binding {                                                                                      \
+    GeneralGroup::key, [](const GeneralSettings& v, GeneralOwners& o) { o.graph.setter(v.key); }, \
+        [](GeneralSettings& v, const GeneralOwners& o) { v.key = o.graph.getter(); }            \
+  }
+
+const std::array kBindings = {
+    LORVO_BIND(ForcePlay, o.list.ForcePlay),
+    LORVO_BIND(AutoSave, o.list.AutoSave),
+    LORVO_BIND(ResumeMode, o.list.ResumeMode),
+    LORVO_BIND(FindDirectory, o.list.FindDirectory),
+    LORVO_BIND(FindSameType, o.list.FindSameType),
+    LORVO_BIND(ShowExt, o.list.ShowExt),
+    LORVO_BIND(PlayMode, o.list.PlayMode),
+    LORVO_BIND(FindLevel, o.sources.Scan.FindLevel),
+    LORVO_BIND(ExcludeFilter, o.sources.Scan.ExcludeFilter),
+    LORVO_BIND(RelativePath, o.sources.RelativePath),
+    LORVO_BIND(SortCompare, o.sources.Sort.SortCompare),
+    LORVO_BIND(SortMode, o.sources.Sort.SortMode),
+    LORVO_BIND(SortReversedFilePath, o.sources.Sort.SortReversed[kSortPath]),
+    LORVO_BIND(SortReversedFileName, o.sources.Sort.SortReversed[kSortName]),
+    LORVO_BIND(SortReversedFileType, o.sources.Sort.SortReversed[kSortType]),
+    LORVO_BIND(SortReversedFileSize, o.sources.Sort.SortReversed[kSortSize]),
+    LORVO_BIND(SortReversedFileTime, o.sources.Sort.SortReversed[kSortTime]),
+    LORVO_BIND(ImageDuration, o.player.ImageDuration),
+    LORVO_BIND(AutoAddType, o.player.AutoAddType),
+    LORVO_BIND(ResetSound, o.player.ResetSound),
+    LORVO_BIND(ResetRate, o.player.ResetRate),
+    LORVO_BIND(ResetColor, o.player.ResetColor),
+    LORVO_BIND(SelectRepeat, o.player.SelectRepeat),
+    LORVO_BIND(VideoMode, o.player.VideoMode),
+    LORVO_BIND(AutoSizeForm, o.player.AutoSizeForm),
+    LORVO_BIND(AutoRestore, o.player.AutoRestore),
+    LORVO_BIND(AutoStayOnTop, o.player.AutoStayOnTop),
+    LORVO_BIND(AudioInfo, o.player.AudioInfo),
+    LORVO_BIND_SET(VideoRenderer, SetVideoRenderer, VideoRenderer),
+    LORVO_BIND_SET(RenderingMode, SetRenderingMode, RenderingMode),
+    LORVO_BIND_SET(AudioRenderer, SetAudioRenderer, AudioRenderer),
+    LORVO_BIND_SET(Volume, SetVolume, Volume),
+    LORVO_BIND_SET(Balance, SetBalance, Balance),
+    LORVO_BIND_SET(Mute, SetMute, Mute),
+};
+
+#undef LORVO_BIND
+#undef LORVO_BIND_SET
+
+}  // namespace
+
+void GeneralBinding::ApplyGeneral(GeneralGroup group, const GeneralSettings& values) {
+  for (const Binding& b : kBindings)
+    if (b.group == group) b.apply(values, owners_);
+}
+
+void GeneralBinding::CollectGeneral(GeneralSettings& values) const {
+  for (const Binding& b : kBindings) b.collect(values, owners_);
+}
+
+}  // namespace lorvo

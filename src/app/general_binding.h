@@ -1,0 +1,30 @@
+#pragma once
+// Carries the "General" values between the settings file and the features
+// that own them: the play list and its sources, the player and the engine.
+#include "playback/player.h"
+#include "playlist/play_list_settings.h"
+#include "playlist/play_list_sources.h"
+#include "settings/general_settings_target.h"
+
+namespace lorvo {
+
+class TFilterGraph;
+
+struct GeneralOwners {
+  PlayListSettings& list;
+  PlayListSourceSettings& sources;
+  PlayerSettings& player;
+  TFilterGraph& graph;
+};
+
+class GeneralBinding : public GeneralSettingsTarget {
+ public:
+  explicit GeneralBinding(GeneralOwners owners) : owners_(owners) {}
+  void ApplyGeneral(GeneralGroup group, const GeneralSettings& values) override;
+  void CollectGeneral(GeneralSettings& values) const override;
+
+ private:
+  GeneralOwners owners_;
+};
+
+}  // namespace lorvo

@@ -1,0 +1,70 @@
+#pragma once
+// The life of the main window without its widgets: what is created and read
+// at creation, the deferred start-up at the first paint (command line and the
+// restore of the last run), the hand-off, and the saving at close.
+#include <QStringList>
+#include <memory>
+
+#include "app/startup.h"
+
+namespace lorvo {
+
+class FileTypes;
+class MediaBackend;
+class PlayList;
+class Player;
+class TFilterGraph;
+struct GeneralSettings;
+
+// What the life cycle asks of the window.
+class SessionUi {
+ public:
+  virtual ~SessionUi() = default;
+  virtual void ShowWarning(const QString& text) = 0;
+  // The last run did not end normally; true when the user chose to empty the history.
+  virtual bool AskAfterFailedExit() = 0;
+  virtual bool ForceForeground() = 0;
+  virtual void ShowStatus(const QString& text) = 0;
+};
+
+class Session {
+ public:
+  static constexpr char kPlayListFile[] = "Playlist.m3u";
+
+  Session(StartupState startup, MediaBackend& backend, SessionUi& ui);
+  ~Session();
+
+  const StartupState& Startup() const { return startup_; }
+  GeneralSettings& General();
+  FileTypes& Types();
+  PlayList& List();
+  lorvo::Player& Player();
+  TFilterGraph& Graph();
+
+  // Creation: the data folder, the settings file loaded, upgraded and read.
+  void Create();
+  // A registration-only run processes its own arguments and nothing else.
+  void RunRegistration();
+  // The deferred start-up at the first paint. The first instance alone checks
+  // and marks how the last run ended.
+  void FirstPaint(bool firstInstance);
+  bool Ready() const { return ready_; }
+  // A command line handed over by a later start, already split into tokens.
+  void HandOff(const QStringList& tokens, const QString& workingFolder);
+  // The close query: the track is closed and, unless another instance is
+  // saving or this run is a registration-only run, everything is saved.
+  void Close();
+
+ private:
+  struct Parts;
+  void RestoreLastRun();
+
+  StartupState startup_;
+  SessionUi& ui_;
+  std::unique_ptr<Parts> parts_;
+  bool previousExitOk_ = true;
+  bool ready_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace lorvo
