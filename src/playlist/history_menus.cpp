@@ -40,17 +40,17 @@ QString HistoryAccelerator(int n) {
 
 QString ShortenPath(const QString& path, int width, const TextMeasure& measure) {
   if (!measure || measure(path) <= width) return path;
-  // The first part (the root, or the first folder of a relative name) stays,
-  // the folders after it give way one by one.
+  // The first part (the root, or the first folder of a relative name) and
+  // the name stay; the folders between give way one by one.
   QStringList parts = path.split(u'/');
+  QString shortened = path;
   while (parts.size() > 2) {
     parts.removeAt(1);
-    const QString shortened = parts.first() + u'/' + kEllipsis + u'/' + parts.mid(1).join(u'/');
+    shortened = parts.first() + u'/' + kEllipsis + u'/' + parts.mid(1).join(u'/');
     if (measure(shortened) <= width) return shortened;
   }
-  QString cut = parts.join(u'/');
-  while (!cut.isEmpty() && measure(cut + kEllipsis) > width) cut.chop(1);
-  return cut + kEllipsis;
+  while (!shortened.isEmpty() && measure(shortened + kEllipsis) > width) shortened.chop(1);
+  return shortened + kEllipsis;
 }
 
 MenuEntries PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings) {
