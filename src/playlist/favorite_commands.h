@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include "playlist/list_questions.h"
+
 namespace lorvo {
 
 class FavoriteList;
@@ -14,19 +16,11 @@ class PlaybackControl;
 class TrackPlayer;
 struct StoredListSettings;
 
-// The confirmation before all favorites go.
-class FavoriteQuestions {
- public:
-  virtual ~FavoriteQuestions() = default;
-  // A Yes/No confirmation; true on Yes.
-  virtual bool Confirm(const QString& text) = 0;
-};
-
 class FavoriteCommands {
  public:
   FavoriteCommands(FavoriteList& favorites, PlayList& list, TrackPlayer& player, PlaybackControl& control,
                    PlayListSaver& saver, const PlayListFile& files, const FileTypes& types,
-                   const StoredListSettings& settings, FavoriteQuestions& questions);
+                   const StoredListSettings& settings, ListQuestions& questions);
 
   // Favorite0Action ... Favorite9Action: opens favorite `index`; a separator
   // or a missing favorite opens nothing.
@@ -59,7 +53,7 @@ class FavoriteCommands {
   const PlayListFile& files_;
   const FileTypes& types_;
   const StoredListSettings& settings_;
-  FavoriteQuestions& questions_;
+  ListQuestions& questions_;
 };
 
 }  // namespace lorvo

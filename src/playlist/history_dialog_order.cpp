@@ -1,7 +1,11 @@
 #include "playlist/history_dialog_order.h"
 
 #include "playlist/ascii_text.h"
+#include <QScopedValueRollback>
+
 #include "playlist/file_types.h"
+#include "playlist/play_list.h"
+#include "playlist/sort_mode_control.h"
 #include "playlist/track_caption.h"
 #include "playlist/track_text.h"
 
@@ -60,6 +64,13 @@ QStringList HistoryDialogTexts(const QStringList& history, HistoryKind kind, boo
     texts << EncodeTrack(info);
   }
   return texts;
+}
+
+bool OpenHistoryTexts(PlayList& list, SortSettings& sort, const QStringList& texts) {
+  if (texts.isEmpty()) return false;
+  QScopedValueRollback sortMode(sort.SortMode, uint8_t{kSortNone});
+  QScopedValueRollback playMode(list.Settings().PlayMode, uint8_t{0});
+  return texts.size() == 1 ? list.OpenTrackText(texts.first()) : list.OpenListAndPlay(texts);
 }
 
 }  // namespace lorvo

@@ -6,6 +6,8 @@
 namespace lorvo {
 
 class FileTypes;
+class PlayList;
+struct SortSettings;
 
 enum class HistoryKind { All = 0, Video = 1, Audio = 2, Image = 3 };
 
@@ -14,5 +16,9 @@ enum class HistoryKind { All = 0, Video = 1, Audio = 2, Image = 3 };
 // its count in parentheses.
 QStringList HistoryDialogTexts(const QStringList& history, HistoryKind kind, bool byPlayCount,
                                const FileTypes& types, bool showExt);
+
+// Opens the texts as a new list in their own order, the first one playing:
+// sorting and the play mode are off while the list opens.
+bool OpenHistoryTexts(PlayList& list, SortSettings& sort, const QStringList& texts);
 
 }  // namespace lorvo

@@ -4,6 +4,7 @@
 
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
+#include "playlist/list_questions.h"
 
 namespace lorvo {
 
@@ -64,6 +65,12 @@ void PlayHistory::ClearHistory() {
   list_.clear();
   index_ = -1;
   emit HistoryChanged();
+}
+
+void PlayHistory::ClearHistoryAsked(ListQuestions& questions) {
+  const QString question = QStringLiteral("再生履歴をすべて削除しますか？\r\n\r\n現在 ") + QString::number(Count()) +
+                           QStringLiteral(" 個のファイルが履歴に記録されています。");
+  if (questions.Confirm(question)) ClearHistory();
 }
 
 TFileInfo PlayHistory::ResumeLookup(const TFileInfo& record, bool plainOnly, bool withLists) const {

@@ -14,6 +14,7 @@
 namespace lorvo {
 
 class FileTypes;
+class ListQuestions;
 
 // Which history actions are enabled.
 struct HistoryActionStates {
@@ -45,6 +46,8 @@ class PlayHistory : public QObject, public TrackHistory {
   // stood, or its start when the play order moved on by itself.
   void LeaveTrack(const QString& playText, const PlayerSnapshot& left);
   void ClearHistory();
+  // ClearHistoryAction: clears after the user confirmed.
+  void ClearHistoryAsked(ListQuestions& questions);
 
   // Set when the play order moves on at the end of a track, cleared when the
   // next track is open.

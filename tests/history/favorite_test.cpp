@@ -132,16 +132,6 @@ class ScriptedSaveUi : public SaveListUi {
   int asked = 0;
 };
 
-class Answers : public FavoriteQuestions {
- public:
-  bool Confirm(const QString& text) override {
-    asked << text;
-    return yes;
-  }
-  QStringList asked;
-  bool yes = false;
-};
-
 class FavoriteCommandsTest : public PlayOrderTest {
  protected:
   QString In(const char* name) const { return folder.File(QString::fromUtf8(name)); }

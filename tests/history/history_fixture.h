@@ -6,6 +6,7 @@
 
 #include "playlist/completion_mode.h"
 #include "playlist/file_types.h"
+#include "playlist/list_questions.h"
 #include "playlist/play_history.h"
 #include "playlist/play_list.h"
 #include "playlist/play_list_fixture.h"
@@ -78,6 +79,16 @@ inline TFileInfo Played(const QString& file, const QString& list = {}) {
   info.ListName = list;
   return info;
 }
+
+class Answers : public ListQuestions {
+ public:
+  bool Confirm(const QString& text) override {
+    asked << text;
+    return yes;
+  }
+  QStringList asked;
+  bool yes = false;
+};
 
 class FakeCompletion : public CompletionMode {
  public:

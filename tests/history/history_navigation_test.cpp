@@ -145,5 +145,21 @@ TEST_F(HistoryNavigationTest, ResumeLookupOnOpeningAndPlayingByResumeMode) {
   }
 }
 
+TEST_F(HistoryNavigationTest, ClearHistoryAsksFirst) {
+  PlayThree();
+  Answers answers;
+  history.ClearHistoryAsked(answers);
+  EXPECT_EQ(history.Count(), 3);
+  answers.yes = true;
+  history.ClearHistoryAsked(answers);
+  EXPECT_EQ(answers.asked,
+            QStringList(2, "再生履歴をすべて削除しますか？\r\n\r\n現在 3 個のファイルが履歴に記録されています。"));
+  EXPECT_EQ(history.Count(), 0);
+  EXPECT_EQ(history.HistoryIndex(), -1);
+  // The track still open is left without writing anywhere.
+  list.CloseTrack();
+  EXPECT_EQ(history.Count(), 0);
+}
+
 }  // namespace
 }  // namespace lorvo::test

@@ -8,6 +8,7 @@
 #include "playlist/history_dialog_order.h"
 #include "playlist/history_menus.h"
 #include "playlist/play_list_file.h"
+#include "playlist/play_list_sources.h"
 #include "playlist/track_menu.h"
 
 namespace lorvo::test {
@@ -195,6 +196,29 @@ TEST(HistoryDialogOrderTest, PlayOrderAndPlayCount) {
   const QStringList simple{"a.mp3", "a.mp3", "b.mp3", "a.mp3"};
   EXPECT_EQ(HistoryDialogTexts(simple, HistoryKind::All, true, types, true),
             QStringList({"a.mp3 /n \"(3) a.mp3\"", "b.mp3 /n \"(1) b.mp3\""}));
+}
+
+TEST(HistoryDialogOrderTest, OpensInTheGivenOrderWithoutSortingOrShuffling) {
+  const FileTypes types;
+  PlayListSourceSettings sourceSettings;
+  sourceSettings.Sort.SortMode = kSortName;
+  PlayListSources sources(types, sourceSettings);
+  FakePlayer player;
+  FakeHistory history;
+  FakeRandom random;
+  FakeMessages messages;
+  PlayList list(sources, player, history, random, messages);
+  list.Settings().PlayMode = kPlayModeRandom;
+  random.index = 1;
+  const QStringList texts{"/m/z.mp3 /n \"(3) z\"", "/m/a.mp3 /n \"(1) a\""};
+  EXPECT_TRUE(OpenHistoryTexts(list, sourceSettings.Sort, texts));
+  QStringList opened;
+  for (const TrackEntry& entry : list.Entries()) opened << entry.Text;
+  EXPECT_EQ(opened, texts);
+  EXPECT_EQ(list.PlayIndex(), 0);
+  EXPECT_EQ(sourceSettings.Sort.SortMode, kSortName);
+  EXPECT_EQ(list.Settings().PlayMode, kPlayModeRandom);
+  EXPECT_FALSE(OpenHistoryTexts(list, sourceSettings.Sort, {}));
 }
 
 }  // namespace
