@@ -18,8 +18,7 @@ namespace lorvo {
 
 FavoriteCommands::FavoriteCommands(FavoriteList& favorites, PlayList& list, TrackPlayer& player,
                                    PlaybackControl& control, PlayListSaver& saver, const PlayListFile& files,
-                                   const FileTypes& types, const StoredListSettings& settings,
-                                   ListQuestions& questions)
+                                   const FileTypes& types, const StoredListSettings& settings, ListQuestions& questions)
     : favorites_(favorites),
       list_(list),
       player_(player),

@@ -40,7 +40,8 @@ QFileInfoList Sorted(QFileInfoList items, uint8_t compare) {
   const TextComparer comparer(compare, names);
   std::vector<qsizetype> order(items.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&comparer](qsizetype a, qsizetype b) { return comparer.Compare(a, b) < 0; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&comparer](qsizetype a, qsizetype b) { return comparer.Compare(a, b) < 0; });
   QFileInfoList sorted;
   for (const qsizetype i : order) sorted << items[i];
   return sorted;
@@ -86,7 +87,8 @@ MenuEntry FavoriteMenus::FavoriteItem(const QString& favorite, int index) const 
 MenuEntries FavoriteMenus::FavoriteMenu(const QString& currentTrack, const QString& listSource) const {
   MenuEntries entries;
   if (favorites_.OpenEnabled()) {
-    MenuEntry openAll = Command(QStringLiteral("すべて開く(&O)"), MenuCommand::RunAction, QStringLiteral("FavoriteOpenAction"));
+    MenuEntry openAll =
+        Command(QStringLiteral("すべて開く(&O)"), MenuCommand::RunAction, QStringLiteral("FavoriteOpenAction"));
     openAll.Default = true;
     entries << openAll << MenuEntry::MakeSeparator();
   }

@@ -1,8 +1,8 @@
 #include "playlist/history_dialog_order.h"
 
-#include "playlist/ascii_text.h"
 #include <QScopedValueRollback>
 
+#include "playlist/ascii_text.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
 #include "playlist/sort_mode_control.h"
@@ -47,8 +47,8 @@ QList<Counted> CountPlays(const QStringList& played) {
 
 }  // namespace
 
-QStringList HistoryDialogTexts(const QStringList& history, HistoryKind kind, bool byPlayCount,
-                               const FileTypes& types, bool showExt) {
+QStringList HistoryDialogTexts(const QStringList& history, HistoryKind kind, bool byPlayCount, const FileTypes& types,
+                               bool showExt) {
   QStringList played;
   for (const QString& line : history) {
     const QString text = DecodeTrack(line).FileName;

@@ -57,8 +57,7 @@ MenuEntries PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, cons
   MenuEntries entries;
   const int first = std::max(0, history.HistoryIndex() + (trackOpen ? 1 : 0));
   const int last = std::min(history.Count() - 1, history.HistoryIndex() + kHistoryMenuItems);
-  for (int index = first; index <= last; ++index)
-    entries.append(HistoryItem(history, index, index - first, settings));
+  for (int index = first; index <= last; ++index) entries.append(HistoryItem(history, index, index - first, settings));
   return OrNothing(entries);
 }
 
@@ -66,8 +65,7 @@ MenuEntries NextHistoryMenu(const PlayHistory& history, const MenuSettings& sett
   MenuEntries entries;
   const int first = std::min(history.HistoryIndex() - 1, history.Count() - 1);
   const int last = std::max(0, history.HistoryIndex() - kHistoryMenuItems);
-  for (int index = first; index >= last; --index)
-    entries.append(HistoryItem(history, index, first - index, settings));
+  for (int index = first; index >= last; --index) entries.append(HistoryItem(history, index, first - index, settings));
   return OrNothing(entries);
 }
 

@@ -65,8 +65,6 @@ struct MenuSettings {
 };
 
 // A caption as menu text: its "&" shown literally.
-inline QString MenuText(const QString& caption) {
-  return QString(caption).replace(u'&', QStringLiteral("&&"));
-}
+inline QString MenuText(const QString& caption) { return QString(caption).replace(u'&', QStringLiteral("&&")); }
 
 }  // namespace lorvo

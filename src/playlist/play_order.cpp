@@ -51,8 +51,7 @@ void PlayOrder::SetPlayMode(int code) {
 void PlayOrder::PlayModeChange() { SetPlayMode((PlayMode() + 1) % kPlayModeCount); }
 
 bool PlayOrder::EndOfTrack(bool force) {
-  if (!force && (control_.PlayLength() <= 0 || control_.SeekBarDragging() || control_.RepeatsSelection()))
-    return false;
+  if (!force && (control_.PlayLength() <= 0 || control_.SeekBarDragging() || control_.RepeatsSelection())) return false;
   if (completion_.CompleteTrack()) return true;
   // A stored mode outside the table plays as the default, the list.
   const int mode = PlayMode() < kPlayModeCount ? int{PlayMode()} : int{kPlayModeList};

@@ -63,11 +63,15 @@ QStringList StoredListFile::Parse(StoredList kind, const QString& path, const QB
     if (view.isEmpty()) continue;
     const QString line = view.toString();
     switch (kind) {
-      case StoredList::History: lines << ChangeHistoryLine(line, absolutePlayed, absolute); break;
+      case StoredList::History:
+        lines << ChangeHistoryLine(line, absolutePlayed, absolute);
+        break;
       case StoredList::Favorites:
         lines << (line == kFavoriteSeparator ? line : ChangeTrackNames(line, absolute));
         break;
-      case StoredList::Search: lines << line; break;
+      case StoredList::Search:
+        lines << line;
+        break;
     }
   }
   return lines;

@@ -1,8 +1,8 @@
 // The favorites: when their file is written, the captions of the numbered
 // actions, and what the favorite actions and menu items do.
-#include <QDir>
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <optional>
 
 #include "history_fixture.h"
@@ -34,10 +34,12 @@ TEST_F(FavoriteListTest, WrittenOnlyWhenChangedSinceRead) {
   };
   const Case cases[] = {
       {"unchanged: the other instance's file stays", true, [](FavoriteList&) {}, "other\r\n"},
-      {"added and taken back", true, [&read](FavoriteList& f) {
+      {"added and taken back", true,
+       [&read](FavoriteList& f) {
          f.ClearFavorites();
          f.AddFavorites(read);
-       }, "other\r\n"},
+       },
+       "other\r\n"},
       {"changed", true, [this](FavoriteList& f) { f.AddFavorite(In("b")); }, "a\r\n-\r\nb\r\n"},
       {"cleared", true, [](FavoriteList& f) { f.ClearFavorites(); }, ""},
       {"never loaded", false, [](FavoriteList& f) { f.AddFavorite("/b"); }, "other\r\n"},
@@ -169,9 +171,9 @@ TEST_F(FavoriteCommandsTest, AddToPlayListWritesOnlyThatList) {
   folder.Write("fav.m3u", "#EXTM3U\r\nx.mp3\r\n#EXTINF:7,\r\n");
   folder.Write("empty.m3u", "#EXTM3U\r\n");
   EXPECT_TRUE(commands.AddToPlayList(In("fav.m3u"), In("new.mp3")));
-  EXPECT_EQ(folder.Read("fav.m3u"), (QStringLiteral("#EXTM3U\r\n") + In("x.mp3") + "\r\n#EXTINF:7,\r\n" +
-                                     In("new.mp3") + "\r\n#EXTINF:0,\r\n")
-                                        .toUtf8());
+  EXPECT_EQ(folder.Read("fav.m3u"),
+            (QStringLiteral("#EXTM3U\r\n") + In("x.mp3") + "\r\n#EXTINF:7,\r\n" + In("new.mp3") + "\r\n#EXTINF:0,\r\n")
+                .toUtf8());
   // A list file with no entries yet takes the track as its first.
   EXPECT_TRUE(commands.AddToPlayList(In("empty.m3u"), In("new.mp3")));
   EXPECT_EQ(folder.Read("empty.m3u"), (QStringLiteral("#EXTM3U\r\n") + In("new.mp3") + "\r\n#EXTINF:0,\r\n").toUtf8());
@@ -229,7 +231,9 @@ TEST_F(FavoriteCommandsTest, ClearAsksFirst) {
   commands.Clear();
   answers.yes = true;
   commands.Clear();
-  EXPECT_EQ(answers.asked, QStringList(2, "お気に入りをすべて削除しますか？\r\n\r\n現在 2 個のファイルがお気に入りに登録されています。"));
+  EXPECT_EQ(
+      answers.asked,
+      QStringList(2, "お気に入りをすべて削除しますか？\r\n\r\n現在 2 個のファイルがお気に入りに登録されています。"));
   EXPECT_TRUE(favorites.Entries().isEmpty());
 }
 

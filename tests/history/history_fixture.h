@@ -1,8 +1,9 @@
 #pragma once
 // A play list over fake sources with a player that records and leaves
 // history entries as the real one does, and a play order driving both.
-#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include "playlist/completion_mode.h"
 #include "playlist/file_types.h"

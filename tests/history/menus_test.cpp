@@ -134,8 +134,8 @@ TEST_F(FavoriteMenuTest, FavoritesWithSeparatorsFoldersAndLists) {
   const QString list = folder.Write("list.m3u", "#EXTM3U\r\n");
   favorites.AddFavorites({In("a.mp3"), "-", dir, list, In("gone.m3u"), "http://h/s /n Radio"});
   const MenuEntries entries = menus.FavoriteMenu(In("a.mp3"), In("src"));
-  EXPECT_EQ(Captions(entries), QStringList({"すべて開く(&O)", "-", "a.mp3", "-", "dir", "list.m3u", "gone.m3u",
-                                            "Radio", "-", "src を追加(&B)"}));
+  EXPECT_EQ(Captions(entries), QStringList({"すべて開く(&O)", "-", "a.mp3", "-", "dir", "list.m3u", "gone.m3u", "Radio",
+                                            "-", "src を追加(&B)"}));
   EXPECT_TRUE(entries[0].Default);
   EXPECT_EQ(entries[0].Text, "FavoriteOpenAction");
   EXPECT_EQ(entries[2].Command, MenuCommand::OpenTrackText);
@@ -171,7 +171,8 @@ TEST_F(FavoriteMenuTest, FolderAndPlayListSubMenus) {
 
   const QString list = folder.Write("l.m3u", "#EXTM3U\r\nb.mp3\r\na9.avi\r\n");
   MenuEntries entries = menus.PlayListMenu(list, In("c.mp3"));
-  EXPECT_EQ(Captions(entries), QStringList({"このプレイリストを開く(&O)", "-", "b.mp3", "a9.avi", "-", "c.mp3 を追加(&A)"}));
+  EXPECT_EQ(Captions(entries),
+            QStringList({"このプレイリストを開く(&O)", "-", "b.mp3", "a9.avi", "-", "c.mp3 を追加(&A)"}));
   EXPECT_EQ(entries[2].Command, MenuCommand::OpenPlayListEntry);
   EXPECT_EQ(entries[2].Path, list);
   EXPECT_EQ(entries.last().Command, MenuCommand::AddToPlayList);
@@ -182,8 +183,8 @@ TEST_F(FavoriteMenuTest, FolderAndPlayListSubMenus) {
 
 TEST(HistoryDialogOrderTest, PlayOrderAndPlayCount) {
   const FileTypes types;
-  const QStringList history{"/m/A.mp3 /p 5", "/m/b.mp3", "/m/v.avi", "/m/a.mp3", "\"/m/a.mp3 /s 10\" /p 9", "/m/b.mp3",
-                            "/m/b.mp3"};
+  const QStringList history{"/m/A.mp3 /p 5",           "/m/b.mp3", "/m/v.avi", "/m/a.mp3",
+                            "\"/m/a.mp3 /s 10\" /p 9", "/m/b.mp3", "/m/b.mp3"};
   EXPECT_EQ(HistoryDialogTexts(history, HistoryKind::Video, false, types, true), QStringList({"/m/v.avi"}));
   EXPECT_EQ(HistoryDialogTexts(history, HistoryKind::Image, false, types, true), QStringList());
   EXPECT_EQ(HistoryDialogTexts(history, HistoryKind::Audio, false, types, true),

@@ -1,11 +1,13 @@
 // Recording plays, writing back where a track was left, the limits of the
 // history, the resume lookup and the history file and settings.
-#include <QDir>
+#include "playlist/play_history.h"
+
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include "playlist/file_types.h"
 #include "playlist/history_section.h"
-#include "playlist/play_history.h"
 #include "settings/ini_file.h"
 #include "support/temp_folder.h"
 
@@ -173,8 +175,7 @@ TEST_F(PlayHistoryTest, ResumeLookupCompletesFilesFoldersAndLists) {
       {"folder without lists", Record(dir), true, false, Record(dir)},
       {"list never played from", Record(folder.File("other.m3u")), true, true, Record(folder.File("other.m3u"))},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(history.ResumeLookup(c.record, c.plainOnly, c.withLists), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(history.ResumeLookup(c.record, c.plainOnly, c.withLists), c.expected) << c.what;
 }
 
 TEST_F(PlayHistoryTest, ActionStatesFollowIndexAndCount) {
@@ -185,10 +186,8 @@ TEST_F(PlayHistoryTest, ActionStatesFollowIndexAndCount) {
     HistoryActionStates states;
   };
   const Case cases[] = {
-      {{}, -1, false, {false, false, false}},
-      {{"a"}, 0, true, {true, false, false}},
-      {{"a"}, 0, false, {true, false, true}},
-      {{"a", "b", "c"}, 1, true, {true, true, true}},
+      {{}, -1, false, {false, false, false}},          {{"a"}, 0, true, {true, false, false}},
+      {{"a"}, 0, false, {true, false, true}},          {{"a", "b", "c"}, 1, true, {true, true, true}},
       {{"a", "b", "c"}, 2, true, {true, true, false}},
   };
   for (const Case& c : cases) {

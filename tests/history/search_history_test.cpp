@@ -1,8 +1,9 @@
 // The search history: newest first, no repeats ignoring ASCII case, limited
 // by HistoryMax.
+#include "playlist/search_history.h"
+
 #include <gtest/gtest.h>
 
-#include "playlist/search_history.h"
 #include "support/temp_folder.h"
 
 namespace lorvo {

@@ -1,11 +1,12 @@
 // The history, favorites and search history files: names resolved on
 // reading, made relative on writing, code page 932 or UTF-8 when needed.
+#include "playlist/stored_list_file.h"
+
 #include <gtest/gtest.h>
 
 #include "core/text_codec.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list_file.h"
-#include "playlist/stored_list_file.h"
 #include "playlist/track_text.h"
 #include "support/temp_folder.h"
 
@@ -41,7 +42,9 @@ TEST_F(StoredListFileTest, WritesRelativeNamesInCodePage932WithCrLf) {
       {StoredList::History, {Track(In("曲/a.mp3"), In("曲"), 4000, 5)}, true, "曲/a.mp3 /l 曲 /p 4000 /c 5\r\n"},
       // The played text is made relative as one path: only its leading name changes.
       {StoredList::History, {Track(inner, In("list.m3u"), 1000)}, true, "\"曲/a.mp3 /c 5\" /l list.m3u /p 1000\r\n"},
-      {StoredList::Favorites, {In("曲/a.mp3"), "-", Track(In("b.avi"), In("x.m3u"), 5)}, true,
+      {StoredList::Favorites,
+       {In("曲/a.mp3"), "-", Track(In("b.avi"), In("x.m3u"), 5)},
+       true,
        "曲/a.mp3\r\n-\r\nb.avi /l x.m3u /p 5\r\n"},
       // Addresses, drive names and names elsewhere stay as they are.
       {StoredList::Favorites, {"http://host/a.mp3", "C:\\a.mp3"}, true, "http://host/a.mp3\r\nC:\\a.mp3\r\n"},
@@ -98,7 +101,9 @@ TEST_F(StoredListFileTest, ReadsHandMadeFiles) {
   EXPECT_EQ(StoredListFile::Read(StoredList::Favorites, In("Favorite.bmk")).lines,
             QStringList({"-", In("sub/"), "\"" + In("d e.avi") + "\" /n Name", "http://h/x"}));
 
-  folder.Write("Search.his", "\xEF\xBB\xBF" "caf\xC3\xA9\r\nsub\\x\r\n");
+  folder.Write("Search.his",
+               "\xEF\xBB\xBF"
+               "caf\xC3\xA9\r\nsub\\x\r\n");
   EXPECT_EQ(StoredListFile::Read(StoredList::Search, In("Search.his")).lines, QStringList({"café", "sub\\x"}));
 }
 
