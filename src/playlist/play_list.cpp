@@ -358,6 +358,11 @@ void PlayList::CloseList() {
   ClearList();
 }
 
+void PlayList::CloseTrack() {
+  player_.CloseTrack();
+  playIndex_ = -1;
+}
+
 int PlayList::PasteTracks(const QString& clipboardText) {
   static const QRegularExpression kLineBreak(QStringLiteral("\r\n|\r|\n"));
   QStringList kept;

@@ -57,6 +57,8 @@ class PlayList : public QObject {
   bool OpenListAndPlay(const QStringList& items, const QString& selectText = QString());
   void UpdateList();
   void CloseList();
+  // Closes the track and leaves no entry current, as at the end of the list.
+  void CloseTrack();
   int PasteTracks(const QString& clipboardText);
 
   // Has the list view select entries first..last.

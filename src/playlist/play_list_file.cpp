@@ -35,17 +35,6 @@ QByteArray EncodeList(const QString& path, const QString& text) {
   return IsUtf8List(path) ? text.toUtf8() : EncodeStoredText(text);
 }
 
-// Applies `change` to the file names of an entry: to FileName and ListName
-// of a text with options, to the whole text otherwise.
-template <typename Change>
-QString ChangeNames(const QString& text, Change change) {
-  if (!HasTrackOptions(text)) return change(text);
-  TFileInfo info = DecodeTrack(text);
-  info.FileName = change(info.FileName);
-  if (!info.ListName.isEmpty()) info.ListName = change(info.ListName);
-  return EncodeTrack(info);
-}
-
 // The first line that is not blank, trimmed.
 QStringView FirstLine(QStringView text) {
   for (QStringView line : StoredLines(text))
@@ -100,7 +89,7 @@ std::optional<TFileList> PlayListFile::ReadPlayListBytes(const QString& path, co
   if (!entries) return std::nullopt;
   const QString folder = FolderOf(path);
   const auto absolute = [&folder](const QString& name) { return AbsoluteName(FromStoredName(name), folder); };
-  for (TrackEntry& entry : *entries) entry.Text = ChangeNames(entry.Text, absolute);
+  for (TrackEntry& entry : *entries) entry.Text = ChangeTrackNames(entry.Text, absolute);
   return entries;
 }
 
@@ -112,7 +101,7 @@ std::optional<QByteArray> PlayListFile::PlayListBytes(const QString& path, const
   if (relativePath) {
     const QString folder = FolderOf(path);
     const auto relative = [&folder](const QString& name) { return RelativeName(name, folder); };
-    for (TrackEntry& entry : list) entry.Text = ChangeNames(entry.Text, relative);
+    for (TrackEntry& entry : list) entry.Text = ChangeTrackNames(entry.Text, relative);
   }
   QString text;
   switch (*format) {

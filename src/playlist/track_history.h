@@ -18,4 +18,19 @@ class TrackHistory {
   virtual void SetRecordingSuspended(bool suspended) = 0;
 };
 
+// Suspends recording for its lifetime and then restores the former state.
+class RecordingSuspension {
+ public:
+  explicit RecordingSuspension(TrackHistory& history) : history_(history), former_(history.RecordingSuspended()) {
+    history_.SetRecordingSuspended(true);
+  }
+  ~RecordingSuspension() { history_.SetRecordingSuspended(former_); }
+  RecordingSuspension(const RecordingSuspension&) = delete;
+  RecordingSuspension& operator=(const RecordingSuspension&) = delete;
+
+ private:
+  TrackHistory& history_;
+  bool former_;
+};
+
 }  // namespace lorvo

@@ -139,6 +139,14 @@ QString TrackFileName(QStringView text) {
   return SplitTrackItems(text).value(0);
 }
 
+QString ChangeTrackNames(const QString& text, const std::function<QString(const QString&)>& change) {
+  if (!HasTrackOptions(text)) return change(text);
+  TFileInfo info = DecodeTrack(text);
+  info.FileName = change(info.FileName);
+  if (!info.ListName.isEmpty()) info.ListName = change(info.ListName);
+  return EncodeTrack(info);
+}
+
 QString AbsoluteTrackText(const QString& text, const QString& baseFolder) {
   if (!HasTrackOptions(text)) return AbsoluteName(text, baseFolder);
   TFileInfo info = DecodeTrack(text);

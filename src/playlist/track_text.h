@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 namespace lorvo {
 
@@ -46,6 +47,9 @@ QStringList SplitTrackItems(QStringView text);
 // The text with its file and list names made absolute against baseFolder, as
 // play list entries are; addresses and drive names stay as written.
 QString AbsoluteTrackText(const QString& text, const QString& baseFolder);
+// Applies `change` to the names of a text: to FileName and (when set)
+// ListName of a text with options, to the whole text otherwise.
+QString ChangeTrackNames(const QString& text, const std::function<QString(const QString&)>& change);
 // Writes a text in double quotes with inner quotes doubled.
 QString QuoteTrackItem(const QString& item);
 

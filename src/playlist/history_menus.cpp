@@ -1,0 +1,91 @@
+#include "playlist/history_menus.h"
+
+#include <algorithm>
+
+#include "core/path_rules.h"
+#include "playlist/play_history.h"
+
+namespace lorvo {
+namespace {
+
+constexpr int kHistoryMenuItems = 20;
+const QString kEllipsis = QStringLiteral("...");
+
+MenuEntry HistoryItem(const PlayHistory& history, int index, int n, const MenuSettings& settings) {
+  const QString played = history.Entry(index).FileName;
+  const QString accelerator = HistoryAccelerator(n);
+  MenuEntry entry;
+  const QString caption = MenuText(MakeTrackCaption(played, settings.ShowExt, ExtensionMode::DropForExistingFile,
+                                                    kMenuCaptionWidth, settings.Measure));
+  entry.Caption = accelerator.isEmpty() ? caption : accelerator + QStringLiteral(": ") + caption;
+  entry.Hint = played;
+  entry.Command = MenuCommand::OpenHistoryEntry;
+  entry.Index = index;
+  return entry;
+}
+
+MenuEntries OrNothing(MenuEntries entries) {
+  if (entries.isEmpty()) entries.append(MenuEntry::MakeNothing());
+  return entries;
+}
+
+}  // namespace
+
+QString HistoryAccelerator(int n) {
+  if (n >= 0 && n <= 8) return u'&' + QString::number(n + 1);
+  if (n == 9) return QStringLiteral("&0");
+  if (n >= 10 && n <= 35) return u'&' + QChar(u'A' + (n - 10));
+  return {};
+}
+
+QString ShortenPath(const QString& path, int width, const TextMeasure& measure) {
+  if (!measure || measure(path) <= width) return path;
+  // The first part (the root, or the first folder of a relative name) and
+  // the name stay; the folders between give way one by one.
+  QStringList parts = path.split(u'/');
+  QString shortened = path;
+  while (parts.size() > 2) {
+    parts.removeAt(1);
+    shortened = parts.first() + u'/' + kEllipsis + u'/' + parts.mid(1).join(u'/');
+    if (measure(shortened) <= width) return shortened;
+  }
+  while (!shortened.isEmpty() && measure(shortened + kEllipsis) > width) shortened.chop(1);
+  return shortened + kEllipsis;
+}
+
+MenuEntries PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings) {
+  MenuEntries entries;
+  const int first = std::max(0, history.HistoryIndex() + (trackOpen ? 1 : 0));
+  const int last = std::min(history.Count() - 1, history.HistoryIndex() + kHistoryMenuItems);
+  for (int index = first; index <= last; ++index) entries.append(HistoryItem(history, index, index - first, settings));
+  return OrNothing(entries);
+}
+
+MenuEntries NextHistoryMenu(const PlayHistory& history, const MenuSettings& settings) {
+  MenuEntries entries;
+  const int first = std::min(history.HistoryIndex() - 1, history.Count() - 1);
+  const int last = std::max(0, history.HistoryIndex() - kHistoryMenuItems);
+  for (int index = first; index >= last; --index) entries.append(HistoryItem(history, index, first - index, settings));
+  return OrNothing(entries);
+}
+
+MenuEntries HistoryListMenu(const PlayHistory& history, const MenuSettings& settings) {
+  QStringList names;
+  for (int i = 0; i < history.Count() && names.size() < kHistoryMenuItems; ++i) {
+    const QString name = history.Entry(i).ListName;
+    if (!name.isEmpty() && !names.contains(name)) names << name;
+  }
+  MenuEntries entries;
+  for (qsizetype n = 0; n < names.size(); ++n) {
+    MenuEntry entry;
+    entry.Caption = HistoryAccelerator(static_cast<int>(n)) + QStringLiteral(": ") +
+                    MenuText(ShortenPath(names[n], kMenuCaptionWidth, settings.Measure));
+    entry.Hint = names[n];
+    entry.Command = MenuCommand::OpenTrackText;
+    entry.Text = names[n];
+    entries.append(entry);
+  }
+  return OrNothing(entries);
+}
+
+}  // namespace lorvo

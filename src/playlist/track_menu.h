@@ -1,0 +1,13 @@
+#pragma once
+// The track menu: up to 15 entries of the play list around the current one.
+#include "playlist/menu_entry.h"
+
+namespace lorvo {
+
+class PlayList;
+
+// The first entry of the window of `count` entries around `playIndex`.
+int TrackMenuStart(int playIndex, int trackCount);
+MenuEntries TrackMenu(const PlayList& list, const MenuSettings& settings);
+
+}  // namespace lorvo
