@@ -4,6 +4,7 @@
 #include "playback/player.h"
 #include "playlist/play_list_settings.h"
 #include "playlist/play_list_sources.h"
+#include "playlist/stored_list_file.h"
 #include "settings/general_settings_target.h"
 
 namespace lorvo {
@@ -14,6 +15,7 @@ struct GeneralOwners {
   PlayListSettings& list;
   PlayListSourceSettings& sources;
   PlayerSettings& player;
+  StoredListSettings& stored;
   TFilterGraph& graph;
 };
 

@@ -10,15 +10,23 @@
 #include "playback/player.h"
 #include "playback/player_history.h"
 #include "playback/track_end.h"
+#include "playlist/completion_mode.h"
+#include "playlist/favorite_list.h"
 #include "playlist/file_types.h"
+#include "playlist/history_index_owner.h"
+#include "playlist/play_history.h"
+#include "playlist/play_order.h"
+#include "playlist/playback_control.h"
+#include "playlist/random_choice.h"
+#include "playlist/search_history.h"
+#include "playlist/stored_list_file.h"
 #include "playlist/list_messages.h"
 #include "playlist/play_list.h"
 #include "playlist/play_list_sources.h"
-#include "playlist/random_track.h"
 #include "playlist/track_caption.h"
-#include "playlist/track_history.h"
 #include "settings/general_section.h"
 #include "settings/general_settings.h"
+#include "settings/history_section.h"
 #include "settings/play_list_section.h"
 #include "settings/settings_messages.h"
 #include "settings/settings_store.h"
@@ -28,41 +36,67 @@
 namespace lorvo {
 namespace {
 
-// Until the play history exists there is nothing to resume or record.
-class NoHistory : public TrackHistory, public PlayerHistory {
+// The player's view of the play history and of the play order.
+class PlayerHistoryAdapter : public PlayerHistory {
  public:
-  TFileInfo ResumeLookup(const TFileInfo& record, bool, bool) const override { return record; }
-  bool RecordingSuspended() const override { return suspended_; }
-  void SetRecordingSuspended(bool suspended) override { suspended_ = suspended; }
-  void RecordPlay(const TFileInfo&) override {}
-  void StoreLeftTrack(int32_t, int32_t, int32_t, uint8_t) override {}
-  bool IsEmpty() const override { return true; }
-  bool ReopenCurrent() override { return false; }
+  PlayerHistoryAdapter(PlayHistory& history, PlayOrder& order, PlayList& list)
+      : history_(history), order_(order), list_(list) {}
+  void RecordPlay(const TFileInfo& record) override { history_.RecordPlay(record); }
+  void StoreLeftTrack(const QString& playText, int32_t selStart, int32_t selEnd, int32_t position,
+                      uint8_t state) override {
+    history_.LeaveTrack(playText, {position, selStart, selEnd, state});
+  }
+  bool IsEmpty() const override { return history_.Count() == 0; }
+  bool ReopenCurrent() override {
+    order_.OpenHistoryEntry(history_.HistoryIndex(), list_.Settings().ResumeMode != 0, list_.Settings().ForcePlay);
+    return true;
+  }
 
  private:
-  bool suspended_ = false;
+  PlayHistory& history_;
+  PlayOrder& order_;
+  PlayList& list_;
 };
 
-// Until the play order exists, the end of a track stops the player, and
-// "next" is simply the following entry.
-class StopAtEnd : public TrackEnd {
+// The play order's view of the player.
+class PlayerControl : public PlaybackControl {
  public:
-  StopAtEnd(PlayList& list, lorvo::Player& player) : list_(list), player_(player) {}
-  bool EndOfTrack() override { return player_.StopPlayback(true); }
-  void PlayNext() override {
-    if (list_.PlayIndex() + 1 < list_.TrackCount()) list_.PlayTrack(list_.PlayIndex() + 1);
+  explicit PlayerControl(lorvo::Player& player) : player_(player) {}
+  int32_t PlayLength() const override { return player_.PlayLength(); }
+  bool SeekBarDragging() const override { return player_.SeekBarDragging(); }
+  bool RepeatsSelection() const override { return player_.HasSelection() && player_.Settings().SelectRepeat; }
+  void StopAtSelectionStart() override { player_.StopPlayback(true); }
+  void SeekToSelectionStart() override { player_.SeekTo(player_.HasSelection() ? player_.SelStart() : 0); }
+  PlayerSnapshot Snapshot() const override {
+    return {player_.Position(), player_.SelStart(), player_.SelEnd(), player_.State()};
   }
-  void PlayFirst() override { list_.PlayTrack(0); }
-  void AskForAddress() override {}
+  uint8_t PlayerState() const override { return player_.State(); }
+  void Play() override { player_.RunPlayback(); }
+  void Pause() override { player_.Pause(); }
 
  private:
-  PlayList& list_;
   lorvo::Player& player_;
 };
 
-class UniformRandomTrack : public RandomTrack {
+// The player's view of what comes after a track.
+class OrderTrackEnd : public TrackEnd {
  public:
-  int RandomIndex(int trackCount) override { return QRandomGenerator::global()->bounded(trackCount); }
+  OrderTrackEnd(PlayOrder& order, PlayList& list, SessionUi& ui) : order_(order), list_(list), ui_(ui) {}
+  // The player has already let through only the ends that count.
+  bool EndOfTrack() override { return order_.EndOfTrack(true); }
+  void PlayNext() override { order_.Next(); }
+  void PlayFirst() override {
+    if (list_.Settings().PlayMode == kRandomPlayMode)
+      order_.Random();
+    else
+      list_.PlayTrack(0);
+  }
+  void AskForAddress() override { ui_.AskForAddress(); }
+
+ private:
+  PlayOrder& order_;
+  PlayList& list_;
+  SessionUi& ui_;
 };
 
 class UiMessages : public ListMessages, public SettingsMessages {
@@ -119,16 +153,24 @@ struct Session::Parts {
                 [this](const QString& text) {
                   return MakeTrackCaption(text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop);
                 }),
+        history(types, stored),
+        favorites(stored, messages),
+        searches(stored),
         list(sources, player, history, random, messages),
-        player(graph, list, types, history, trackEnd),
-        trackEnd(list, player),
+        player(graph, list, types, playerHistory, trackEnd),
+        control(player),
+        order(list, history, player, control, completion, random, [&ui] { ui.Quit(); }),
+        playerHistory(history, order, list),
+        trackEnd(order, list, ui),
         commands(list),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
-        binding({list.Settings(), sourceSettings, player.Settings(), graph}),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
-        systemSection(systemValues) {}
+        systemSection(systemValues),
+        historyIndex(history),
+        historySection(historyValues, &historyIndex) {}
 
   GeneralSettings general;
   UiMessages messages;
@@ -138,11 +180,18 @@ struct Session::Parts {
   FileTypes types;
   PlayListSourceSettings sourceSettings;
   PlayListSources sources;
-  NoHistory history;
-  UniformRandomTrack random;
+  StoredListSettings stored;
+  PlayHistory history;
+  FavoriteList favorites;
+  SearchHistory searches;
+  SystemRandomTrack random;
+  NoCompletionMode completion;
   PlayList list;
   lorvo::Player player;
-  StopAtEnd trackEnd;
+  PlayerControl control;
+  PlayOrder order;
+  PlayerHistoryAdapter playerHistory;
+  OrderTrackEnd trackEnd;
   PlayListCommands commands;
   IgnoredSwitches switches;
   CommandLineProcessor processor;
@@ -153,6 +202,9 @@ struct Session::Parts {
   PlayListSection listSection;
   SystemSettings systemValues;
   SystemSection systemSection;
+  HistoryIndexOwner historyIndex;
+  HistorySettings historyValues;
+  HistorySection historySection;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui)
@@ -174,6 +226,17 @@ void Session::Create() {
     return !p.general.RestorePlayList || p.sources.WritePlayListFile(playListPath, p.list.Entries());
   });
   p.store.AddSection(SaveItem::PlayList, p.listSection);
+  // The lists are written only when kept; a list that could not be read is
+  // never replaced.
+  const QString favoritesPath = startup_.DataFolder + QLatin1String(kFavoriteFile);
+  const QString searchPath = startup_.DataFolder + QLatin1String(kSearchFile);
+  const QString historyPath = startup_.DataFolder + QLatin1String(kHistoryFile);
+  p.store.AddFile(SaveItem::FavoriteFile, [&p, favoritesPath] { return p.favorites.SaveFile(favoritesPath); });
+  p.store.AddFile(SaveItem::SearchFile,
+                  [&p, searchPath] { return !p.general.RestoreSearch || p.searches.SaveFile(searchPath); });
+  p.store.AddFile(SaveItem::HistoryFile,
+                  [&p, historyPath] { return !p.general.RestoreHistory || p.history.SaveFile(historyPath); });
+  p.store.AddSection(SaveItem::History, p.historySection);
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
 }
@@ -186,15 +249,20 @@ void Session::FirstPaint(bool firstInstance) {
   Parts& p = *parts_;
   QStringList tokens = startup_.Arguments;
   if (startup_.ControlAtStart) tokens << QStringLiteral("/Add");
+  if (p.general.RestoreHistory) {
+    p.historySection.Read(p.store.Memory());
+    p.history.LoadFile(startup_.DataFolder + QLatin1String(kHistoryFile));
+  }
   if (firstInstance) {
     p.systemSection.Read(p.store.Memory());
     previousExitOk_ = p.systemValues.ExitSuccess;
     p.store.WriteAtFirstPaint();
-    // The history is cleared by the play history's owner when it exists.
-    if (!previousExitOk_) ui_.AskAfterFailedExit();
+    if (!previousExitOk_ && ui_.AskAfterFailedExit()) p.history.ClearHistory();
   }
   const CommandLineResult result = p.processor.ProcessCommandLine(tokens, false, startup_.WorkingFolder);
   if (!result.NewGiven && p.list.TrackCount() == 0 && !startup_.ControlAtStart && previousExitOk_) RestoreLastRun();
+  p.favorites.LoadFile(startup_.DataFolder + QLatin1String(kFavoriteFile));
+  if (p.general.RestoreSearch) p.searches.LoadFile(startup_.DataFolder + QLatin1String(kSearchFile));
   p.store.ReleaseMemory();
   ready_ = true;
 }

@@ -25,11 +25,18 @@ class SessionUi {
   virtual bool AskAfterFailedExit() = 0;
   virtual bool ForceForeground() = 0;
   virtual void ShowStatus(const QString& text) = 0;
+  // Nothing to play and nothing to reopen: the address dialog.
+  virtual void AskForAddress() = 0;
+  // Playback ended in a mode that quits: the window closes.
+  virtual void Quit() = 0;
 };
 
 class Session {
  public:
   static constexpr char kPlayListFile[] = "Playlist.m3u";
+  static constexpr char kHistoryFile[] = "History.his";
+  static constexpr char kFavoriteFile[] = "Favorite.bmk";
+  static constexpr char kSearchFile[] = "Search.his";
 
   Session(StartupState startup, MediaBackend& backend, SessionUi& ui);
   ~Session();

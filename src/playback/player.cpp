@@ -264,13 +264,7 @@ void Player::EnablePositionActions(bool enabled) {
 }
 
 void Player::EnterIdle() {
-  if (IsMediaOpen(previousState_)) {
-    // A track that moved on by itself counts as played through.
-    if (autoAdvanced_)
-      history_.StoreLeftTrack(selStart_, selEnd_, 0, psPlaying);
-    else
-      history_.StoreLeftTrack(selStart_, selEnd_, Position(), previousState_);
-  }
+  if (IsMediaOpen(previousState_)) history_.StoreLeftTrack(openedText_, selStart_, selEnd_, Position(), previousState_);
   if (settings_.AutoStayOnTop) emit StayOnTopWhilePlaying(false);
   if (list_.PlayIndex() < 0) emit DisplayImageRequested(true);
   playLength_ = 0;
@@ -290,8 +284,9 @@ void Player::EnterIdle() {
 
 void Player::EnterOpening() {
   emit BusyChanged(true);
+  openedText_ = list_.PlayText();
   TFileInfo record;
-  record.FileName = list_.PlayText();
+  record.FileName = openedText_;
   record.ListName = list_.ListFileName();
   history_.RecordPlay(record);
   if (settings_.ResetColor) emit ResetColorRequested();
@@ -299,7 +294,6 @@ void Player::EnterOpening() {
 }
 
 void Player::EnterReady() {
-  autoAdvanced_ = false;
   emit BusyChanged(false);
   emit VideoLayoutRequested(settings_.VideoMode);
   if (settings_.ResetSound) {

@@ -84,9 +84,7 @@ class Player : public QObject, public TrackPlayer {
   // and while a repeated selection loops. True when it acted.
   bool EndOfTrack(bool forced);
   void SetSeekBarDragging(bool dragging) { dragging_ = dragging; }
-  // Set by the play order when it moves on by itself: the finished track is
-  // then remembered as played through.
-  void SetAutoAdvanced(bool advanced) { autoAdvanced_ = advanced; }
+  bool SeekBarDragging() const { return dragging_; }
   // One refresh, as PlayTimer runs it every 100 ms while playing.
   void RefreshTick();
 
@@ -142,7 +140,9 @@ class Player : public QObject, public TrackPlayer {
   int32_t selEnd_ = 0;
   int32_t shownPosition_ = -1;
   bool dragging_ = false;
-  bool autoAdvanced_ = false;
+  // The text the open track was opened as: the play list names the next
+  // track before this one is left.
+  QString openedText_;
   QTimer playTimer_;
 
   struct Remembered {

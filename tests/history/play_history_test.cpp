@@ -7,7 +7,7 @@
 #include <QDir>
 
 #include "playlist/file_types.h"
-#include "playlist/history_section.h"
+#include "playlist/history_index_owner.h"
 #include "settings/ini_file.h"
 #include "support/temp_folder.h"
 
@@ -206,14 +206,17 @@ TEST_F(PlayHistoryTest, FileAndIndexSurviveARestart) {
   ASSERT_TRUE(history.SaveFile(path));
   EXPECT_EQ(folder.Read("History.his"), QByteArray("c d.mp3\r\nhttp://host/b\r\na.mp3\r\n"));
   IniFile ini;
-  HistorySection(history).Write(ini);
+  HistorySettings values;
+  HistoryIndexOwner owner(history);
+  HistorySection(values, &owner).Write(ini);
 
   PlayHistory restarted(types, settings);
   EXPECT_EQ(restarted.LoadFile(path), StoredListRead::Status::Read);
-  EXPECT_TRUE(HistorySection(restarted).Read(ini));
+  HistoryIndexOwner restartedOwner(restarted);
+  EXPECT_TRUE(HistorySection(values, &restartedOwner).Read(ini));
   EXPECT_EQ(restarted.HistoryList(), history.HistoryList());
   EXPECT_EQ(restarted.HistoryIndex(), 1);
-  EXPECT_FALSE(HistorySection(restarted).Read(IniFile{}));
+  EXPECT_FALSE(HistorySection(values, &restartedOwner).Read(IniFile{}));
 }
 
 TEST_F(PlayHistoryTest, AHistoryThatCouldNotBeReadIsNeverReplaced) {

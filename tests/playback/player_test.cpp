@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 
 #include "engine/fake_backend.h"
 #include "engine/filter_graph.h"
@@ -21,8 +22,10 @@ using ::testing::ElementsAre;
 class RecordingHistory : public PlayerHistory {
  public:
   void RecordPlay(const TFileInfo& record) override { log << "record " + record.FileName; }
-  void StoreLeftTrack(int32_t selStart, int32_t selEnd, int32_t position, uint8_t state) override {
-    log << QStringLiteral("left s%1 e%2 p%3 c%4").arg(selStart).arg(selEnd).arg(position).arg(state);
+  void StoreLeftTrack(const QString& text, int32_t selStart, int32_t selEnd, int32_t position,
+                      uint8_t state) override {
+    log << QStringLiteral("left %1 s%2 e%3 p%4 c%5").arg(QFileInfo(text).fileName()).arg(selStart).arg(selEnd)
+               .arg(position).arg(state);
   }
   bool IsEmpty() const override { return empty; }
   bool ReopenCurrent() override {
@@ -121,7 +124,7 @@ TEST_F(PlayerTest, SameMediaIsNotBuiltAgainAndLeavingStoresTheHistory) {
   EXPECT_EQ(Renders(), 1);
   EXPECT_THAT(states, ElementsAre(psIdle, psOpening, psReady, psPlaying));
   // Leaving the paused track remembered where and how it was left.
-  EXPECT_EQ(history.log.value(1), QStringLiteral("left s0 e0 p4000 c5"));
+  EXPECT_EQ(history.log.value(1), QStringLiteral("left clip.avi s0 e0 p4000 c5"));
 }
 
 TEST_F(PlayerTest, RenderFailureIsAnErrorAndMarksTheEntry) {
@@ -222,12 +225,13 @@ TEST_F(PlayerTest, CompletionOfRealTimePlaybackReachesTheEndStep) {
   EXPECT_THAT(trackEnd.log, ElementsAre("end"));
 }
 
-TEST_F(PlayerTest, AutoAdvancedTrackIsRememberedAsPlayedThrough) {
+TEST_F(PlayerTest, LeavingForAnotherTrackRemembersTheOneLeft) {
   ASSERT_TRUE(Play(video));
+  list.AddTracks({song});
   player.SeekTo(3000);
-  player.SetAutoAdvanced(true);
-  player.CloseCurrent();
-  EXPECT_EQ(history.log.last(), QStringLiteral("left s0 e0 p0 c6"));
+  ASSERT_TRUE(list.PlayTrack(1));
+  // By the time the video is left the list already names the song.
+  EXPECT_TRUE(history.log.filter(QStringLiteral("left clip.avi s0 e0 p3")).size() == 1) << history.log.join(u';').toStdString();
 }
 
 TEST_F(PlayerTest, PlayOrPause) {

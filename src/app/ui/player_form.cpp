@@ -100,6 +100,8 @@ class TPlayerForm::Ui : public MessageSink, public MessageContext, public Sessio
   bool AskAfterFailedExit() override { return form_.AskAfterFailedExit(); }
   bool ForceForeground() override { return form_.ForceForeground(); }
   void ShowStatus(const QString& text) override { form_.ShowStatus(text); }
+  void AskForAddress() override { form_.actions_->Execute(QStringLiteral("OpenAddressAction")); }
+  void Quit() override { form_.actions_->Execute(QStringLiteral("ExitAction")); }
 
  private:
   TPlayerForm& form_;
