@@ -1,0 +1,20 @@
+#pragma once
+// Shortcut codes (virtual_keys.h) to and from Qt key presses, and their text.
+#include <QKeySequence>
+#include <QString>
+#include <Qt>
+#include <cstdint>
+
+namespace lorvo {
+
+// "Shift", "Ctrl", "Alt" joined by "+" before the key's name; a key without a
+// name shows as "KeyCode:" and the whole code in decimal; 0 is empty.
+QString ShortCutText(uint16_t code);
+// The code of a key press; 0 for a modifier alone or a key without a code.
+// `unshiftedKey` is the code of the key's first level when the keyboard
+// layout is known (then Shift+2 is "2" on every layout), else 0.
+uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t unshiftedKey = 0);
+// For showing the code beside a menu item; empty when Qt cannot express it.
+QKeySequence ShortCutSequence(uint16_t code);
+
+}  // namespace lorvo
