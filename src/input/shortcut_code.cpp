@@ -37,10 +37,11 @@ QString ShortCutText(uint16_t code) {
   return text + key;
 }
 
-uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t unshiftedKey) {
+uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t layoutKey) {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
   const bool shift = modifiers.testFlag(Qt::ShiftModifier);
-  uint8_t key = shift && !keypad ? unshiftedKey : 0;
+  // The keypad's first level is its navigation key; Qt knows it better.
+  uint8_t key = keypad ? 0 : layoutKey;
   if (key == 0) key = VirtualKeyOf(qtKey, keypad, shift);
   if (key == 0) return 0;
   uint16_t code = key;

@@ -11,9 +11,10 @@ namespace lorvo {
 // name shows as "KeyCode:" and the whole code in decimal; 0 is empty.
 QString ShortCutText(uint16_t code);
 // The code of a key press; 0 for a modifier alone or a key without a code.
-// `unshiftedKey` is the code of the key's first level when the keyboard
-// layout is known (then Shift+2 is "2" on every layout), else 0.
-uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t unshiftedKey = 0);
+// `layoutKey` is the code the keyboard layout gives the pressed key by its
+// unshifted symbol, where the layout can be read (then Shift+2 is "2" on
+// every layout), else 0 and the table names the key from Qt's key alone.
+uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t layoutKey = 0);
 // For showing the code beside a menu item; empty when Qt cannot express it.
 QKeySequence ShortCutSequence(uint16_t code);
 

@@ -59,8 +59,11 @@ TEST(ShortCutOf, KeyPressesToCodes) {
       // Shift+2 on a Japanese keyboard.
       {Qt::Key_QuoteDbl, Qt::ShiftModifier, '2', Shift | '2'},
       {Qt::Key_Backtab, Qt::ShiftModifier, 0x09, Shift | 0x09},
-      // The first level is not asked without Shift.
-      {Qt::Key_At, Qt::NoModifier, '2', 0xC0},
+      // The layout tells the Japanese ro key from the yen key; both type "\\".
+      {Qt::Key_Backslash, Qt::NoModifier, 0xE2, 0xE2},
+      {Qt::Key_Backslash, Qt::NoModifier, 0, 0xDC},
+      // Keypad keys are Qt's: their first level is the navigation key.
+      {Qt::Key_8, Qt::KeypadModifier, vk::Up, Numpad8},
       {Qt::Key_Shift, Qt::ShiftModifier, 0, 0},
       {Qt::Key_Control, Qt::ControlModifier, 0, 0},
       {Qt::Key_unknown, Qt::NoModifier, 0, 0},

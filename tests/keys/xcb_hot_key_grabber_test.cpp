@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-
-#include "../input/wait_for.h"
+#include "private_x_server.h"
 #include "input/virtual_keys.h"
 
 namespace lorvo {
@@ -13,40 +10,16 @@ namespace {
 
 using namespace vk;
 
-// A private X server for the grabs, and xdotool to press keys on it.
 class XcbHotKeyGrabberTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-      GTEST_SKIP() << "Xvfb and xdotool are needed";
-    server_.setProgram(QStringLiteral("Xvfb"));
-    // -displayfd 1 prints the display number the server chose.
-    server_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("320x240x24")});
-    server_.start();
-    ASSERT_TRUE(server_.waitForStarted());
-    ASSERT_TRUE(test::WaitFor([this] { return server_.canReadLine(); }, 10000));
-    display_ = ":" + server_.readLine().trimmed();
+    if (!test::PrivateXServer::Installed({"xdotool"})) GTEST_SKIP() << "Xvfb and xdotool are needed";
+    ASSERT_TRUE(server_.Start());
+    display_ = server_.Display();
   }
-  void TearDown() override {
-    if (server_.state() == QProcess::NotRunning) return;
-    server_.terminate();
-    server_.waitForFinished();
-  }
+  void Press(const char* keys) { ASSERT_EQ(server_.Run(QStringLiteral("xdotool"), QLatin1String(keys)), QString()); }
 
-  void Press(const char* keys) {
-    QProcess xdotool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
-    xdotool.setProcessEnvironment(environment);
-    xdotool.start(QStringLiteral("xdotool"), QString::fromLatin1(keys).split(u' '));
-    ASSERT_TRUE(xdotool.waitForFinished());
-    ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-  }
-
-  QProcess server_;
+  test::PrivateXServer server_;
   QByteArray display_;
 };
 

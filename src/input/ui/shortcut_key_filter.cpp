@@ -10,6 +10,7 @@
 
 #include "input/action_catalogue.h"
 #include "input/shortcut_code.h"
+#include "input/xcb_keyboard_layout.h"
 
 namespace lorvo {
 namespace {
@@ -22,7 +23,7 @@ void CollectMenuKeys(const ActionCatalogue& catalogue, const QMenu& menu, std::v
     }
     const int index = catalogue.IndexOf(action);
     if (index >= 0 && catalogue.ShortCut(index) != 0)
-      items.push_back({index, catalogue.ShortCut(index), action->isEnabled() && action->isVisible()});
+      items.push_back({index, catalogue.ShortCut(index), action->isEnabled()});
   }
 }
 
@@ -31,6 +32,10 @@ void CollectMenuKeys(const ActionCatalogue& catalogue, const QMenu& menu, std::v
 ShortcutKeyFilter::ShortcutKeyFilter(ActionCatalogue& catalogue, QWidget* mainWindow, ShortcutWindow window,
                                      QObject* parent)
     : QObject(parent), catalogue_(catalogue), mainWindow_(mainWindow), window_(std::move(window)) {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    layout_ = std::make_unique<XcbKeyboardLayout>();
+    if (layout_->Available()) unshifted_ = [this](quint32 scanCode) { return layout_->UnshiftedKey(scanCode); };
+  }
   qApp->installEventFilter(this);
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 #include "input/key_resolver.h"
 #include "input/media_keys.h"
@@ -19,6 +20,7 @@ class QWidget;
 namespace lorvo {
 
 class ActionCatalogue;
+class XcbKeyboardLayout;
 
 // What the filter asks of the main window.
 struct ShortcutWindow {
@@ -43,8 +45,9 @@ class ShortcutKeyFilter : public QObject {
   // Overrides the kind found from the control's class (combo boxes and their
   // edit fields, item views).
   void SetFocusKind(QWidget* control, FocusKind kind);
-  // The code of a key's first level from its native scan code, where the
-  // keyboard layout can be read; keeps Shift+digit the digit's code.
+  // The code of a key by its unshifted symbol from its native scan code,
+  // where the keyboard layout can be read; keeps Shift+digit the digit's
+  // code. On X11 the filter reads the layout itself.
   void SetUnshiftedKeyFunction(std::function<uint8_t(quint32 scanCode)> unshifted) {
     unshifted_ = std::move(unshifted);
   }
@@ -65,6 +68,7 @@ class ShortcutKeyFilter : public QObject {
   ShortcutWindow window_;
   QHash<QWidget*, QPointer<QMenu>> contextMenus_;
   QHash<QWidget*, FocusKind> kinds_;
+  std::unique_ptr<XcbKeyboardLayout> layout_;
   std::function<uint8_t(quint32)> unshifted_;
   bool altAlone_ = false;
 };
