@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include "../input/wait_for.h"
@@ -191,15 +192,25 @@ TEST_F(ShortcutKeyFilterTest, AltAloneOpensTheWholeMenuWhileNoMenuBarShows) {
 }
 
 TEST_F(ShortcutKeyFilterTest, BoundKeysAreClaimedFromQtsShortcutMap) {
-  Focus(display_);
-  QKeyEvent bound(QEvent::ShortcutOverride, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-  bound.ignore();
-  QApplication::sendEvent(display_, &bound);
-  EXPECT_TRUE(bound.isAccepted());
-  QKeyEvent unbound(QEvent::ShortcutOverride, Qt::Key_G, Qt::AltModifier);
-  unbound.ignore();
-  QApplication::sendEvent(display_, &unbound);
-  EXPECT_FALSE(unbound.isAccepted());
+  // Menus show keys as the actions' Qt shortcuts; Qt must not run them itself.
+  catalogue_.Find(u"VolumeUpAction")->setShortcut(QKeySequence(Qt::Key_Up));
+  catalogue_.Find(u"PlayOrPauseAction")->setShortcut(QKeySequence(Qt::Key_Space));
+  window_.addAction(catalogue_.Find(u"VolumeUpAction"));
+  window_.addAction(catalogue_.Find(u"PlayOrPauseAction"));
+  auto* unbound = new QAction(&window_);
+  unbound->setShortcut(QKeySequence(Qt::ALT | Qt::Key_G));
+  window_.addAction(unbound);
+  int unboundRuns = 0;
+  QObject::connect(unbound, &QAction::triggered, [&] { ++unboundRuns; });
+
+  Focus(listBox_);
+  QTest::keyClick(listBox_, Qt::Key_Up);
+  EXPECT_EQ(listBox_->currentRow(), 0);
+  QTest::keyClick(listBox_, Qt::Key_Space);
+  EXPECT_EQ(Ran(), QStringList{"PlayOrPauseAction"});
+  // Keys no action has stay Qt's (menu bar mnemonics).
+  QTest::keyClick(listBox_, Qt::Key_G, Qt::AltModifier);
+  EXPECT_EQ(unboundRuns, 1);
   EXPECT_TRUE(Ran().isEmpty());
 }
 

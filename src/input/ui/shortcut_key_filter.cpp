@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
 
 #include "input/action_catalogue.h"
 #include "input/shortcut_code.h"
@@ -92,9 +93,12 @@ KeySituation ShortcutKeyFilter::Situation(QWidget* focus, uint16_t code) const {
   return situation;
 }
 
-bool ShortcutKeyFilter::ClaimsKey(QWidget* focus, const QKeyEvent& key) const {
-  const KeyDecision decision = ResolveKey(Situation(focus, CodeOf(key)), catalogue_.ShortCuts());
-  return decision.Route != KeyRoute::Control;
+bool ShortcutKeyFilter::ClaimsKey(const QKeyEvent& key) const {
+  // Every bound key is decided here, also where the decision is to leave it
+  // to the control (Up in the list box must not raise the volume through a
+  // menu item's shortcut).
+  const uint16_t code = CodeOf(key);
+  return code != 0 && std::ranges::find(catalogue_.ShortCuts(), code) != catalogue_.ShortCuts().end();
 }
 
 bool ShortcutKeyFilter::KeyPressed(QWidget* focus, const QKeyEvent& key) {
@@ -123,7 +127,7 @@ bool ShortcutKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ShortcutOverride:
       // Claiming the key keeps Qt's shortcut map (menu items that show a
       // shortcut) from running it; the key press then comes here.
-      if (ForMainWindow(watched) && ClaimsKey(QApplication::focusWidget(), *static_cast<QKeyEvent*>(event))) {
+      if (ForMainWindow(watched) && ClaimsKey(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
       }

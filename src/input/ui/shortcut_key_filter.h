@@ -61,7 +61,7 @@ class ShortcutKeyFilter : public QObject {
   KeySituation Situation(QWidget* focus, uint16_t code) const;
   FocusKind KindOf(QWidget* focus) const;
   bool KeyPressed(QWidget* focus, const QKeyEvent& key);
-  bool ClaimsKey(QWidget* focus, const QKeyEvent& key) const;
+  bool ClaimsKey(const QKeyEvent& key) const;
 
   ActionCatalogue& catalogue_;
   QPointer<QWidget> mainWindow_;
