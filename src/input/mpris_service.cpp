@@ -7,7 +7,8 @@
 #include <QDBusObjectPath>
 
 #include "input/action_catalogue.h"
-#include "input/mpris_adaptors.h"
+#include "input/mpris_player_adaptor.h"
+#include "input/mpris_root_adaptor.h"
 
 namespace lorvo {
 namespace {

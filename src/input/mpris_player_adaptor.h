@@ -1,43 +1,13 @@
 #pragma once
-// The two MPRIS2 interfaces of the player object; each forwards to the
-// service, which holds the rules.
+// The org.mpris.MediaPlayer2.Player interface of the player object; the
+// service holds the rules.
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
-#include <QStringList>
 #include <QVariantMap>
 
 namespace lorvo {
 
 class MprisService;
-
-class MprisRootAdaptor : public QDBusAbstractAdaptor {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2")
-  Q_PROPERTY(bool CanQuit READ CanQuit)
-  Q_PROPERTY(bool CanRaise READ CanRaise)
-  Q_PROPERTY(bool HasTrackList READ HasTrackList)
-  Q_PROPERTY(QString Identity READ Identity)
-  Q_PROPERTY(QString DesktopEntry READ DesktopEntry)
-  Q_PROPERTY(QStringList SupportedUriSchemes READ SupportedUriSchemes)
-  Q_PROPERTY(QStringList SupportedMimeTypes READ SupportedMimeTypes)
-
- public:
-  explicit MprisRootAdaptor(MprisService& service);
-  bool CanQuit() const;
-  bool CanRaise() const;
-  bool HasTrackList() const { return false; }
-  QString Identity() const { return QStringLiteral("Lorvo Player"); }
-  QString DesktopEntry() const { return QStringLiteral("lorvo-player"); }
-  QStringList SupportedUriSchemes() const { return {}; }
-  QStringList SupportedMimeTypes() const { return {}; }
-
- public slots:
-  void Raise();
-  void Quit();
-
- private:
-  MprisService& service_;
-};
 
 class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_OBJECT

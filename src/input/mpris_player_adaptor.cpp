@@ -1,14 +1,8 @@
-#include "input/mpris_adaptors.h"
+#include "input/mpris_player_adaptor.h"
 
 #include "input/mpris_service.h"
 
 namespace lorvo {
-
-MprisRootAdaptor::MprisRootAdaptor(MprisService& service) : QDBusAbstractAdaptor(&service), service_(service) {}
-bool MprisRootAdaptor::CanQuit() const { return service_.ActionEnabled("ExitAction"); }
-bool MprisRootAdaptor::CanRaise() const { return service_.ActionEnabled("ForegroundAction"); }
-void MprisRootAdaptor::Raise() { service_.ExecuteMethod("Raise"); }
-void MprisRootAdaptor::Quit() { service_.ExecuteMethod("Quit"); }
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService& service) : QDBusAbstractAdaptor(&service), service_(service) {
   connect(&service, &MprisService::Seeked, this, &MprisPlayerAdaptor::Seeked);
