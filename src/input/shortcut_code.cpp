@@ -31,10 +31,17 @@ QString ShortCutText(uint16_t code) {
   const VirtualKeyRow* row = RowOfVirtualKey(code & 0xFF);
   const QString key = row ? KeyName(*row) : QString();
   if (key.isEmpty()) return QStringLiteral("KeyCode:") + QString::number(code);
+  Qt::KeyboardModifiers modifiers;
+  for (const ModifierName& modifier : kModifiers)
+    if (code & modifier.Bit) modifiers |= modifier.Qt;
+  return ModifierText(modifiers) + key;
+}
+
+QString ModifierText(Qt::KeyboardModifiers modifiers) {
   QString text;
   for (const ModifierName& modifier : kModifiers)
-    if (code & modifier.Bit) text += QLatin1String(modifier.Text);
-  return text + key;
+    if (modifiers.testFlag(modifier.Qt)) text += QLatin1String(modifier.Text);
+  return text;
 }
 
 uint16_t ShortCutOf(int qtKey, Qt::KeyboardModifiers modifiers, uint8_t layoutKey) {

@@ -39,6 +39,12 @@ TEST(ShortCutText, KeysWithoutANameShowTheWholeCode) {
   EXPECT_EQ(ShortCutText(Shift | Ctrl | Alt | 0xFF), QLatin1String("KeyCode:57599"));
 }
 
+TEST(ShortCutText, ModifiersAloneAsTheKeyFieldShowsThem) {
+  EXPECT_EQ(ModifierText(Qt::AltModifier | Qt::ShiftModifier), QLatin1String("Shift+Alt+"));
+  EXPECT_EQ(ModifierText(Qt::ControlModifier | Qt::MetaModifier), QLatin1String("Ctrl+"));
+  EXPECT_EQ(ModifierText(Qt::NoModifier), QString());
+}
+
 TEST(ShortCutOf, KeyPressesToCodes) {
   struct Case {
     int Key;
