@@ -8,6 +8,7 @@ ActionCatalogue::ActionCatalogue(QObject* parent) : QObject(parent) {
   setObjectName(QStringLiteral("MainActionList"));
   const auto table = ActionTable();
   entries_.reserve(table.size());
+  shortCuts_.reserve(table.size());
   for (const ActionInfo& info : table) {
     auto* action = new QAction(ActionCaption(info), this);
     action->setObjectName(QString::fromLatin1(info.Name));
@@ -17,6 +18,7 @@ ActionCatalogue::ActionCatalogue(QObject* parent) : QObject(parent) {
     action->setCheckable(info.Tag == ActionKind::Check || info.GroupIndex != 0);
     const int index = static_cast<int>(entries_.size());
     entries_.push_back({action, &info, {}, {}});
+    shortCuts_.push_back(info.ShortCut);
     byFoldedName_.insert(action->objectName().toCaseFolded(), index);
     byAction_.insert(action, index);
     if (info.GroupIndex != 0) groups_[info.GroupIndex].push_back(action);
@@ -47,6 +49,12 @@ void ActionCatalogue::InstallBuiltInHandlers() {
   Entry& exit = entries_[byFoldedName_.value(QStringLiteral("exitaction"))];
   exit.Run = [this](QAction*) { quitTimer_.start(); };
   exit.Available = [this] { return static_cast<bool>(close_); };
+}
+
+void ActionCatalogue::SetShortCut(int index, uint16_t code) {
+  if (index < 0 || index >= Count() || shortCuts_[index] == code) return;
+  shortCuts_[index] = code;
+  emit ShortCutChanged(index);
 }
 
 QAction* ActionCatalogue::At(int index) const {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "input/action_families.h"
@@ -40,6 +41,12 @@ class ActionCatalogue : public QObject {
   int IndexOf(const QAction* action) const;
   // Compares ignoring case; the first match in catalogue order, else none.
   QAction* Find(QAnyStringView name) const;
+
+  // The action's local shortcut code (virtual_keys.h), from the table until
+  // the stored bindings replace it; the key filter reads them in this order.
+  uint16_t ShortCut(int index) const { return shortCuts_[index]; }
+  std::span<const uint16_t> ShortCuts() const { return shortCuts_; }
+  void SetShortCut(int index, uint16_t code);
 
   // Returns false for a name that is no action. An empty handler removes it.
   bool SetHandler(QAnyStringView name, Handler handler);
@@ -76,6 +83,10 @@ class ActionCatalogue : public QObject {
   void SetCloseFunction(std::function<void()> close);
   const QTimer& QuitTimer() const { return quitTimer_; }
 
+ signals:
+  // For menus that show the key beside the item.
+  void ShortCutChanged(int index);
+
  private:
   struct Entry {
     QAction* Action;
@@ -89,6 +100,7 @@ class ActionCatalogue : public QObject {
   void Triggered(QAction* action, bool checked);
 
   std::vector<Entry> entries_;
+  std::vector<uint16_t> shortCuts_;
   QHash<QString, int> byFoldedName_;
   QHash<const QAction*, int> byAction_;
   QHash<int, std::vector<QAction*>> groups_;

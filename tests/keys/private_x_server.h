@@ -1,0 +1,56 @@
+#pragma once
+// An X server of the test's own (Xvfb) and the X tools that drive it.
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "../input/wait_for.h"
+
+namespace lorvo::test {
+
+class PrivateXServer {
+ public:
+  // False when Xvfb or one of the tools is missing.
+  static bool Installed(std::initializer_list<const char*> tools) {
+    for (const char* tool : tools)
+      if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) return false;
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
+  }
+
+  bool Start() {
+    // -displayfd 1 prints the display number the server chose; -noreset
+    // keeps the server (and its keyboard layout) when the last client leaves.
+    server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                                           QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("320x240x24")});
+    if (!server_.waitForStarted() || !WaitFor([this] { return server_.canReadLine(); }, 10000)) return false;
+    display_ = ":" + server_.readLine().trimmed();
+    return true;
+  }
+  ~PrivateXServer() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    server_.waitForFinished();
+  }
+
+  const QByteArray& Display() const { return display_; }
+
+  // Runs an X tool on this server; returns its error output, empty on success.
+  QString Run(const QString& program, const QString& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments.split(u' '));
+    if (!tool.waitForFinished()) return program + QStringLiteral(" did not finish");
+    if (tool.exitCode() == 0) return {};
+    const QString error = QString::fromLocal8Bit(tool.readAllStandardError());
+    return error.isEmpty() ? program + QStringLiteral(" failed") : error;
+  }
+
+ private:
+  QProcess server_;
+  QByteArray display_;
+};
+
+}  // namespace lorvo::test
