@@ -23,6 +23,8 @@ struct MenuEntry {
   bool Enabled = true;
   bool Checkable = false;
   bool Checked = false;
+  // Items of one fill with the same number above 0 are radio items of one group.
+  int RadioGroup = 0;
   bool Default = false;  // drawn bold
   // Run when an item without an action is chosen; the owning feature decides.
   std::function<void()> Choose;

@@ -256,6 +256,28 @@ TEST_F(MainMenusTest, EntriesBoundToAnActionExecuteItAndShowItsState) {
   EXPECT_FALSE(ItemOf(menu, shown[0])->isEnabled());
 }
 
+TEST_F(MainMenusTest, EntriesOfOneRadioGroupExcludeEachOther) {
+  FakeFiller streams;
+  for (const char* name : {"Japanese", "English", "Subtitles"}) streams.entries.push_back(Item(QLatin1String(name), [] {}));
+  streams.entries[0].RadioGroup = 1;
+  streams.entries[1].RadioGroup = 1;
+  streams.entries[1].Checked = true;
+  streams.entries[2].RadioGroup = 2;
+  menus_.SetFiller(MenuPlace::Streams, &streams);
+  QMenu* menu = Menu("StreamMenu");
+  for (int opening = 0; opening < 2; ++opening) {
+    Open(menu);
+    QAction* japanese = ItemOf(menu, QStringLiteral("Japanese"));
+    QAction* english = ItemOf(menu, QStringLiteral("English"));
+    ASSERT_NE(japanese->actionGroup(), nullptr);
+    EXPECT_EQ(japanese->actionGroup(), english->actionGroup());
+    EXPECT_NE(ItemOf(menu, QStringLiteral("Subtitles"))->actionGroup(), english->actionGroup());
+    EXPECT_TRUE(english->isChecked());
+    japanese->trigger();
+    EXPECT_FALSE(english->isChecked());
+  }
+}
+
 TEST_F(MainMenusTest, EntrySubMenusAreFilledWhenTheyOpen) {
   auto folder = std::make_shared<FakeFiller>();
   folder->entries = {Item(QStringLiteral("このフォルダを開く(&O)"), [] {}), Separator(),

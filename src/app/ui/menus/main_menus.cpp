@@ -160,7 +160,7 @@ void MainMenus::RebuildRegion(QMenu* menu, const MenuState& state, const Region&
         noneWhenEmpty = false;
       }
     }
-    for (const MenuEntry& entry : entries) menu->insertAction(region.End, MakeEntryItem(catalogue_, entry, menu));
+    InsertEntryItems(catalogue_, entries, menu, region.End);
   }
   const std::vector<QAction*> items = RegionItems(menu, region);
   const bool empty = std::none_of(items.begin(), items.end(),

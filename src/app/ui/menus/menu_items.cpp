@@ -1,5 +1,7 @@
 #include "app/ui/menus/menu_items.h"
 
+#include <QActionGroup>
+#include <QHash>
 #include <QMenu>
 
 #include "app/ui/menus/action_proxy.h"
@@ -26,15 +28,13 @@ QAction* MakeSubMenu(ActionCatalogue& catalogue, const MenuEntry& entry, QMenu* 
     const QList<QAction*> old = sub->actions();
     FreeMenuItems(catalogue, sub, {old.begin(), old.end()});
     if (!filler) return;
-    for (const MenuEntry& item : filler->Entries()) sub->addAction(MakeEntryItem(catalogue, item, sub));
+    InsertEntryItems(catalogue, filler->Entries(), sub, nullptr);
   });
   QAction* item = sub->menuAction();
   SetHint(item, entry.Hint);
   item->setEnabled(entry.Enabled);
   return item;
 }
-
-}  // namespace
 
 QAction* MakeEntryItem(ActionCatalogue& catalogue, const MenuEntry& entry, QMenu* into) {
   if (entry.Type == MenuEntry::Kind::Separator) {
@@ -59,6 +59,25 @@ QAction* MakeEntryItem(ActionCatalogue& catalogue, const MenuEntry& entry, QMenu
   SetDefault(item, entry.Default);
   if (entry.Choose) QObject::connect(item, &QAction::triggered, item, [choose = entry.Choose] { choose(); });
   return item;
+}
+
+}  // namespace
+
+void InsertEntryItems(ActionCatalogue& catalogue, const std::vector<MenuEntry>& entries, QMenu* into,
+                      QAction* before) {
+  QHash<int, QActionGroup*> groups;
+  for (const MenuEntry& entry : entries) {
+    QAction* item = MakeEntryItem(catalogue, entry, into);
+    if (entry.RadioGroup > 0 && entry.Type == MenuEntry::Kind::Item) {
+      QActionGroup*& group = groups[entry.RadioGroup];
+      // The group goes with its first item when the place is rebuilt.
+      if (!group) group = new QActionGroup(item);
+      item->setCheckable(true);
+      group->addAction(item);
+      item->setChecked(entry.Checked);
+    }
+    into->insertAction(before, item);
+  }
 }
 
 QAction* CopyMenuItem(const ActionCatalogue& catalogue, QAction* source, QMenu* into) {

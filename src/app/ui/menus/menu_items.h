@@ -12,8 +12,10 @@ namespace lorvo {
 
 class ActionCatalogue;
 
-// Items owned by `into`; a sub-menu asks its filler again each time it opens.
-QAction* MakeEntryItem(ActionCatalogue& catalogue, const MenuEntry& entry, QMenu* into);
+// Inserts the items before `before` (nullptr: at the end); they belong to
+// `into`, and a sub-menu asks its filler again each time it opens.
+void InsertEntryItems(ActionCatalogue& catalogue, const std::vector<MenuEntry>& entries, QMenu* into,
+                      QAction* before);
 // The catalogue's actions are shared, so every copy shows their state; other
 // items are copied with their state, and choosing a copy chooses the original.
 QAction* CopyMenuItem(const ActionCatalogue& catalogue, QAction* source, QMenu* into);
