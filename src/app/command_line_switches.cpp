@@ -54,8 +54,8 @@ CommandLineSwitches::CommandLineSwitches(SwitchActions& actions, SwitchPlayer& p
     : actions_(actions), player_(player), registration_(registration), resumeMode_(resumeMode) {}
 
 std::optional<int32_t> CommandLineSwitches::SwitchNumber(const QString& text) {
-  const bool signed_ = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
-  const QStringView digits = QStringView(text).mid(signed_ ? 1 : 0);
+  const bool hasSign = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'));
+  const QStringView digits = QStringView(text).mid(hasSign ? 1 : 0);
   if (digits.isEmpty()) return std::nullopt;
   for (QChar c : digits)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
