@@ -1,17 +1,87 @@
 // Hand-off payloads come from other processes: splitting any text must not
-// crash, and joining the tokens again must split back to the same tokens.
+// crash, joining the tokens again must split back to the same tokens, and the
+// whole command line must run through the command processor and its switches
+// without crashing and within the rules of the deferred work.
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdint>
 #include <cstdlib>
 
+#include "app/catalogue_switch_actions.h"
+#include "app/command_line_processor.h"
+#include "app/command_line_switches.h"
 #include "app/forwarded_text.h"
+#include "input/action_catalogue.h"
 #include "platform/hand_off_message.h"
+
+namespace {
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+class ListTarget : public lorvo::CommandTarget {
+ public:
+  int TrackCount() const override { return count_; }
+  int AddTracks(const QStringList& items) override {
+    const int first = count_;
+    count_ += static_cast<int>(items.size());
+    return items.isEmpty() ? -1 : first;
+  }
+  bool PlayTrack(int index) override { return index >= 0 && index < count_; }
+  bool OpenTrackText(const QString&) override { return true; }
+  void OpenListAndPlay(const QStringList&) override {}
+  void SelectTracks(int first, int last) override { Check(first >= 0 && first <= last); }
+
+ private:
+  int count_ = 0;
+};
+
+// Only what the deferred work may ask for: a selection or seek that means one.
+class CheckingPlayer : public lorvo::SwitchPlayer {
+ public:
+  void SetSelection(int32_t start, int32_t end) override { Check(start >= 0 && end > 0); }
+  void SetSelStart(int32_t ms) override { Check(ms >= 0); }
+  void SetSelEnd(int32_t ms) override { Check(ms > 0); }
+  void SeekTo(int32_t ms) override { Check(ms >= 0); }
+};
+
+struct Harness {
+  Harness() {
+    for (int i = 0; i < catalogue.Count(); ++i)
+      catalogue.SetHandler(QLatin1String(catalogue.Info(i).Name), [](QAction*) {});
+    catalogue.SetGateOpen(true);
+  }
+  lorvo::ActionCatalogue catalogue;
+  lorvo::CatalogueSwitchActions actions{catalogue};
+  ListTarget target;
+  CheckingPlayer player;
+  lorvo::NoShellRegistration registration;
+  uint8_t resumeMode = 2;
+  lorvo::CommandLineSwitches switches{actions, player, registration, resumeMode};
+  lorvo::CommandLineProcessor processor{target, switches, resumeMode, [] { return true; }};
+};
+
+Harness* harness = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QGuiApplication app(*argc, *argv);
+  harness = new Harness;
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   (void)lorvo::DecodeHandOff(bytes);
   const QStringList tokens = lorvo::SplitForwardedText(QString::fromUtf8(bytes));
   if (lorvo::SplitForwardedText(lorvo::JoinForwardedText(tokens)) != tokens) std::abort();
+  // Relative names resolve inside a folder that does not exist, so nothing
+  // on disk is touched except what absolute names point at.
+  harness->processor.ProcessCommandLine(tokens, true, QStringLiteral("/nonexistent-lorvo-fuzz/"));
+  Check(harness->resumeMode == 2);
   return 0;
 }

@@ -60,6 +60,7 @@ CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& to
   QString trackOptions;
   bool addMode = false;
   bool listWasEmpty = false;
+  switches_.Begin();
 
   for (qsizetype i = 0; i < tokens.size(); ++i) {
     const QString& token = tokens[i];

@@ -24,10 +24,13 @@ class CommandTarget {
 };
 
 // The switches for playback, positions, selections, actions and registration.
-// One call: Take() for each further switch in order, then Finish() once.
+// One call: Begin(), Take() for each further switch in order, then Finish()
+// once (not when opening the tracks failed).
 class FurtherSwitches {
  public:
   virtual ~FurtherSwitches() = default;
+  // Forgets whatever a call that ended in an error left behind.
+  virtual void Begin() {}
   // Returns true when the switch consumed the token after it.
   virtual bool Take(const QString& token, const QString& next) = 0;
   // The deferred work: queued actions, then the selection, then the seek.

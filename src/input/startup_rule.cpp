@@ -1,5 +1,6 @@
 #include "input/startup_rule.h"
 
+#include <QString>
 #include <optional>
 #include <span>
 #include <utility>
