@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 
+#include "app/catalogue_switch_actions.h"
 #include "app/command_line_processor.h"
+#include "app/command_line_switches.h"
 #include "app/general_binding.h"
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
+#include "input/action_catalogue.h"
 #include "playback/player.h"
 #include "playback/player_history.h"
 #include "playback/track_end.h"
@@ -123,11 +126,24 @@ class PlayListCommands : public CommandTarget {
   PlayList& list_;
 };
 
-// The playback, position and action switches arrive with their features.
-class IgnoredSwitches : public FurtherSwitches {
+// The command line's view of the player: positions only mean something once
+// a track with a length is open.
+class PlayerSwitches : public SwitchPlayer {
  public:
-  bool Take(const QString&, const QString&) override { return false; }
-  void Finish() override {}
+  explicit PlayerSwitches(lorvo::Player& player) : player_(player) {}
+  void SetSelection(int32_t startMs, int32_t endMs) override { player_.SetSelection(startMs, endMs); }
+  void SetSelStart(int32_t ms) override {
+    player_.SetSelection(ms, ms >= player_.SelEnd() ? player_.PlayLength() : player_.SelEnd());
+  }
+  void SetSelEnd(int32_t ms) override {
+    player_.SetSelection(player_.SelStart() >= ms ? 0 : player_.SelStart(), std::min(ms, player_.PlayLength()));
+  }
+  void SeekTo(int32_t ms) override {
+    if (IsMediaOpen(player_.State()) && player_.PlayLength() > 0) player_.SeekTo(ms);
+  }
+
+ private:
+  lorvo::Player& player_;
 };
 
 // The list's origin is the play list's ListFileName.
@@ -163,6 +179,9 @@ struct Session::Parts {
         playerHistory(history, order, list),
         trackEnd(order, list, ui),
         commands(list),
+        switchActions(actions),
+        playerSwitches(player),
+        switches(switchActions, playerSwitches, registration, list.Settings().ResumeMode),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
         binding({list.Settings(), sourceSettings, player.Settings(), stored, graph}),
         generalSection(general, &binding),
@@ -172,6 +191,7 @@ struct Session::Parts {
         historyIndex(history),
         historySection(historyValues, &historyIndex) {}
 
+  ActionCatalogue actions;
   GeneralSettings general;
   UiMessages messages;
   SettingsUpgrade upgrade;
@@ -193,7 +213,10 @@ struct Session::Parts {
   PlayerHistoryAdapter playerHistory;
   OrderTrackEnd trackEnd;
   PlayListCommands commands;
-  IgnoredSwitches switches;
+  CatalogueSwitchActions switchActions;
+  PlayerSwitches playerSwitches;
+  NoShellRegistration registration;
+  CommandLineSwitches switches;
   CommandLineProcessor processor;
   GeneralBinding binding;
   GeneralSection generalSection;
@@ -216,6 +239,7 @@ GeneralSettings& Session::General() { return parts_->general; }
 FileTypes& Session::Types() { return parts_->types; }
 PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
+ActionCatalogue& Session::Actions() { return parts_->actions; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 
 void Session::Create() {
@@ -259,8 +283,12 @@ void Session::FirstPaint(bool firstInstance) {
     p.store.WriteAtFirstPaint();
     if (!previousExitOk_ && ui_.AskAfterFailedExit()) p.history.ClearHistory();
   }
+  // Toggles on the first command line switch their feature on.
+  p.actions.SetInteractive(false);
+  p.actions.SetGateOpen(true);
   const CommandLineResult result = p.processor.ProcessCommandLine(tokens, false, startup_.WorkingFolder);
   if (!result.NewGiven && p.list.TrackCount() == 0 && !startup_.ControlAtStart && previousExitOk_) RestoreLastRun();
+  p.actions.SetInteractive(true);
   p.favorites.LoadFile(startup_.DataFolder + QLatin1String(kFavoriteFile));
   if (p.general.RestoreSearch) p.searches.LoadFile(startup_.DataFolder + QLatin1String(kSearchFile));
   p.store.ReleaseMemory();
@@ -283,6 +311,7 @@ void Session::Close() {
   if (closed_) return;
   closed_ = true;
   Parts& p = *parts_;
+  p.actions.SetGateOpen(false);
   p.player.CloseCurrent();
   // A registration-only run loaded no lists or bindings: it writes none back.
   if (!startup_.RegistrationRun) p.store.SaveAtExit();

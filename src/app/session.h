@@ -9,6 +9,7 @@
 
 namespace lorvo {
 
+class ActionCatalogue;
 class FileTypes;
 class MediaBackend;
 class PlayList;
@@ -47,6 +48,8 @@ class Session {
   PlayList& List();
   lorvo::Player& Player();
   TFilterGraph& Graph();
+  // The named actions; closed until the first paint and after closing begins.
+  ActionCatalogue& Actions();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -115,7 +115,7 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
 
   backend_ = std::make_unique<GstBackend>();
   session_ = std::make_unique<Session>(std::move(startup), *backend_, *ui_);
-  actions_ = std::make_unique<ActionCatalogue>(this);
+  actions_ = &session_->Actions();
   messages_ = std::make_unique<Messages>(*ui_, *ui_);
   BuildLayout();
   session_->Graph().SetDisplayControl(display_);
@@ -247,15 +247,11 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 }
 
 void TPlayerForm::DeferredInitialisation() {
-  actions_->SetInteractive(false);
-  actions_->SetGateOpen(true);
   messages_->SetMessagesOn(true);
   session_->FirstPaint(firstInstance_);
-  actions_->SetInteractive(true);
 }
 
 void TPlayerForm::closeEvent(QCloseEvent* event) {
-  actions_->SetGateOpen(false);
   session_->Close();
   QMainWindow::closeEvent(event);
   // The program runs until its main window closes, shown or not (a

@@ -63,7 +63,7 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<GstBackend> backend_;
   std::unique_ptr<Session> session_;
-  std::unique_ptr<ActionCatalogue> actions_;
+  ActionCatalogue* actions_ = nullptr;
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;
   VideoDisplay* display_ = nullptr;
