@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <QRegularExpression>
 
 #include "skips/skips_fixture.h"
 

@@ -3,6 +3,7 @@
 // seek controller and everything that skips: what the main window builds.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "engine/fake_backend.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
-#include <QRegularExpression>
 
 #include "skips/skips_fixture.h"
 
