@@ -6,6 +6,7 @@
 
 #include "core/path_rules.h"
 #include "engine/filter_graph.h"
+#include "engine/seek_control.h"
 #include "playback/player_history.h"
 #include "playback/track_end.h"
 #include "playlist/file_types.h"
@@ -60,7 +61,7 @@ Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, Pla
 
 Player::~Player() = default;
 
-int32_t Player::Position() const { return ToMs(engine_.GetCurrentPosition()); }
+int32_t Player::Position() const { return ToMs(seek_ ? seek_->GetPosition() : engine_.GetCurrentPosition()); }
 
 void Player::SetPlayerState(uint8_t state) {
   if (state == state_) return;
@@ -124,7 +125,7 @@ bool Player::RunPlayback() {
 }
 
 bool Player::Pause() {
-  if (!engine_.Pause()) return false;
+  if (!(seek_ ? seek_->Pause() : engine_.Pause())) return false;
   SetPlayerState(psPaused);
   return true;
 }
@@ -145,7 +146,11 @@ void Player::SetSelection(int32_t start, int32_t end) {
 }
 
 void Player::SeekTo(int32_t ms) {
-  engine_.SetCurrentPosition(static_cast<EngineTime>(std::max(ms, 0)) * kUnitsPerMs);
+  const EngineTime target = static_cast<EngineTime>(std::max(ms, 0)) * kUnitsPerMs;
+  if (seek_)
+    seek_->Seek(target);
+  else
+    engine_.SetCurrentPosition(target);
   shownPosition_ = Position();
   emit PositionChanged(shownPosition_);
 }
@@ -271,6 +276,7 @@ void Player::EnterIdle() {
   shownPosition_ = -1;
   playTimer_.stop();
   if (stopRepeating_) stopRepeating_();
+  if (seek_) seek_->EndSeek();
   SetSelection(0, 0);
   emit LengthChanged(0);
   emit PositionChanged(0);

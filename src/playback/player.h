@@ -16,6 +16,7 @@ class FileTypes;
 class PlayList;
 class PlayerHistory;
 class TFilterGraph;
+class TSeekControl;
 class TrackEnd;
 
 // The settings the player reads ("General" keys).
@@ -51,6 +52,9 @@ class Player : public QObject, public TrackPlayer {
   // Ends automatic seeking; set by whoever owns the repeating action.
   void SetStopRepeating(std::function<void()> stop) { stopRepeating_ = std::move(stop); }
   void SetRepeating(std::function<bool()> repeating) { repeating_ = std::move(repeating); }
+  // Once set, positions are read, sought and paused through the seek
+  // controller, so a seek burst in flight is seen and never resumes a pause.
+  void SetSeekControl(TSeekControl* seek) { seek_ = seek; }
 
   uint8_t State() const { return state_; }
   uint8_t PreviousState() const { return previousState_; }
@@ -128,6 +132,7 @@ class Player : public QObject, public TrackPlayer {
   const FileTypes& types_;
   PlayerHistory& history_;
   TrackEnd& trackEnd_;
+  TSeekControl* seek_ = nullptr;
   PlayerSettings settings_;
   std::function<void()> stopRepeating_;
   std::function<bool()> repeating_;
