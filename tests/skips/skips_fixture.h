@@ -49,7 +49,7 @@ class RecordingSkipMessages : public SkipMessages {
 class QuietHistory : public PlayerHistory {
  public:
   void RecordPlay(const TFileInfo&) override {}
-  void StoreLeftTrack(int32_t, int32_t, int32_t, uint8_t) override {}
+  void StoreLeftTrack(const QString&, int32_t, int32_t, int32_t, uint8_t) override {}
   bool IsEmpty() const override { return true; }
   bool ReopenCurrent() override { return false; }
 };
