@@ -1,6 +1,8 @@
 #include "app/general_binding.h"
 
 #include "engine/filter_graph.h"
+#include "playback/seek_bar_control.h"
+#include "playback/skips.h"
 
 #include <array>
 
@@ -67,6 +69,18 @@ const std::array kBindings = {
     LORVO_BIND_SET(Volume, SetVolume, Volume),
     LORVO_BIND_SET(Balance, SetBalance, Balance),
     LORVO_BIND_SET(Mute, SetMute, Mute),
+    Binding{GeneralGroup::Steps,
+            [](const GeneralSettings& v, GeneralOwners& o) {
+              o.skips.SetSteps({v.StepSlow, v.StepMedium, v.StepFast});
+            },
+            [](GeneralSettings& v, const GeneralOwners& o) {
+              v.StepSlow = o.skips.Steps().Slow;
+              v.StepMedium = o.skips.Steps().Medium;
+              v.StepFast = o.skips.Steps().Fast;
+            }},
+    Binding{GeneralGroup::SeekMode,
+            [](const GeneralSettings& v, GeneralOwners& o) { o.seekBar.SetSeekMode(v.SeekMode); },
+            [](GeneralSettings& v, const GeneralOwners& o) { v.SeekMode = o.seekBar.SeekMode(); }},
 };
 
 #undef LORVO_BIND

@@ -9,6 +9,8 @@
 
 namespace lorvo {
 
+class SeekBarControl;
+class Skips;
 class TFilterGraph;
 
 struct GeneralOwners {
@@ -17,6 +19,8 @@ struct GeneralOwners {
   PlayerSettings& player;
   StoredListSettings& stored;
   TFilterGraph& graph;
+  Skips& skips;
+  SeekBarControl& seekBar;
 };
 
 class GeneralBinding : public GeneralSettingsTarget {

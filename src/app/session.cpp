@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QRandomGenerator>
 
@@ -9,9 +10,14 @@
 #include "app/general_binding.h"
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
+#include "engine/seek_control.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
 #include "playback/player_history.h"
+#include "playback/player_repeat_target.h"
+#include "playback/position_control.h"
+#include "playback/seek_bar_control.h"
+#include "playback/skips.h"
 #include "playback/track_end.h"
 #include "playlist/completion_mode.h"
 #include "playlist/favorite_list.h"
@@ -30,7 +36,9 @@
 #include "settings/general_section.h"
 #include "settings/general_settings.h"
 #include "settings/history_section.h"
+#include "settings/action_names.h"
 #include "settings/play_list_section.h"
+#include "settings/short_cut_section.h"
 #include "settings/settings_messages.h"
 #include "settings/settings_store.h"
 #include "settings/settings_upgrade.h"
@@ -146,6 +154,37 @@ class PlayerSwitches : public SwitchPlayer {
   lorvo::Player& player_;
 };
 
+// The settings files name actions; the catalogue numbers them.
+class CatalogueNames : public ActionNames {
+ public:
+  explicit CatalogueNames(const ActionCatalogue& actions) : actions_(actions) {}
+  int Count() const override { return actions_.Count(); }
+  QString NameOf(int action) const override { return actions_.At(action)->objectName(); }
+  int Find(QStringView name) const override {
+    const QAction* action = actions_.Find(name);
+    return action ? actions_.IndexOf(action) : kNoAction;
+  }
+
+ private:
+  const ActionCatalogue& actions_;
+};
+
+// The catalogue holds the shortcuts, the built-in ones until a stored set replaces them.
+class CatalogueShortCuts : public SectionOwner<ShortCutSettings> {
+ public:
+  explicit CatalogueShortCuts(ActionCatalogue& actions) : actions_(actions) {}
+  void Apply(const ShortCutSettings& values) override {
+    for (int i = 0; i < actions_.Count(); ++i)
+      actions_.SetShortCut(i, i < static_cast<int>(values.Codes.size()) ? values.Codes[i] : 0);
+  }
+  void Collect(ShortCutSettings& values) const override {
+    values.Codes.assign(actions_.ShortCuts().begin(), actions_.ShortCuts().end());
+  }
+
+ private:
+  ActionCatalogue& actions_;
+};
+
 // The list's origin is the play list's ListFileName.
 class ListOrigin : public SectionOwner<PlayListSectionSettings> {
  public:
@@ -160,7 +199,7 @@ class ListOrigin : public SectionOwner<PlayListSectionSettings> {
 }  // namespace
 
 struct Session::Parts {
-  Parts(const StartupState& startup, MediaBackend& backend, SessionUi& ui)
+  Parts(const StartupState& startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
       : messages(ui),
         upgrade(QString::fromLatin1(kProgramVersion), startup.DataFolder, [] { return QDateTime::currentDateTime(); }),
         store(startup.DataFolder, general, upgrade, messages),
@@ -183,13 +222,22 @@ struct Session::Parts {
         playerSwitches(player),
         switches(switchActions, playerSwitches, registration, list.Settings().ResumeMode),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
-        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph}),
+        position(player, graph, seek),
+        skips(actions, player, position, skipMessages),
+        repeatTarget(actions.Repeater(), player, position, skipMessages),
+        seekBar(player, position, skips, actions.Repeater(), skipMessages),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
         systemSection(systemValues),
         historyIndex(history),
-        historySection(historyValues, &historyIndex) {}
+        historySection(historyValues, &historyIndex),
+        names(actions),
+        shortCuts(actions),
+        shortCutSection(shortCutValues, names, &shortCuts) {
+    seek.SetFilterGraph(&graph);
+  }
 
   ActionCatalogue actions;
   GeneralSettings general;
@@ -218,6 +266,11 @@ struct Session::Parts {
   NoShellRegistration registration;
   CommandLineSwitches switches;
   CommandLineProcessor processor;
+  TSeekControl seek;
+  PositionControl position;
+  Skips skips;
+  PlayerRepeatTarget repeatTarget;
+  SeekBarControl seekBar;
   GeneralBinding binding;
   GeneralSection generalSection;
   ListOrigin listOrigin;
@@ -228,10 +281,14 @@ struct Session::Parts {
   HistoryIndexOwner historyIndex;
   HistorySettings historyValues;
   HistorySection historySection;
+  CatalogueNames names;
+  CatalogueShortCuts shortCuts;
+  ShortCutSettings shortCutValues;
+  ShortCutSection shortCutSection;
 };
 
-Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui)
-    : startup_(std::move(startup)), ui_(ui), parts_(std::make_unique<Parts>(startup_, backend, ui)) {}
+Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
+    : startup_(std::move(startup)), ui_(ui), parts_(std::make_unique<Parts>(startup_, backend, ui, skipMessages)) {}
 
 Session::~Session() = default;
 
@@ -240,6 +297,7 @@ FileTypes& Session::Types() { return parts_->types; }
 PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
+SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 
 void Session::Create() {
@@ -261,6 +319,7 @@ void Session::Create() {
   p.store.AddFile(SaveItem::HistoryFile,
                   [&p, historyPath] { return !p.general.RestoreHistory || p.history.SaveFile(historyPath); });
   p.store.AddSection(SaveItem::History, p.historySection);
+  p.store.AddSection(SaveItem::ShortCut, p.shortCutSection);
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
 }
@@ -290,6 +349,7 @@ void Session::FirstPaint(bool firstInstance) {
   if (!result.NewGiven && p.list.TrackCount() == 0 && !startup_.ControlAtStart && previousExitOk_) RestoreLastRun();
   p.actions.SetInteractive(true);
   p.favorites.LoadFile(startup_.DataFolder + QLatin1String(kFavoriteFile));
+  p.shortCutSection.Read(p.store.Memory());
   if (p.general.RestoreSearch) p.searches.LoadFile(startup_.DataFolder + QLatin1String(kSearchFile));
   p.store.ReleaseMemory();
   ready_ = true;

@@ -13,6 +13,8 @@ class ActionCatalogue;
 class FileTypes;
 class MediaBackend;
 class PlayList;
+class SeekBarControl;
+class SkipMessages;
 class Player;
 class TFilterGraph;
 struct GeneralSettings;
@@ -39,7 +41,7 @@ class Session {
   static constexpr char kFavoriteFile[] = "Favorite.bmk";
   static constexpr char kSearchFile[] = "Search.his";
 
-  Session(StartupState startup, MediaBackend& backend, SessionUi& ui);
+  Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages);
   ~Session();
 
   const StartupState& Startup() const { return startup_; }
@@ -50,6 +52,7 @@ class Session {
   TFilterGraph& Graph();
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
+  SeekBarControl& SeekBar();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
@@ -13,6 +14,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/message_table.h"
 #include "app/messages.h"
 #include "app/message_sink.h"
 #include "app/session.h"
@@ -20,10 +22,17 @@
 #include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
 #include "engine/gst_backend.h"
+#include "core/time_text.h"
 #include "engine/position_text.h"
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
+#include "app/ui/menus/main_menus.h"
 #include "input/action_catalogue.h"
+#include "input/media_keys.h"
+#include "input/ui/shortcut_key_filter.h"
+#include "playback/seek_bar_control.h"
+#include "playback/skip_messages.h"
+#include "settings/general_settings.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
 #include "playlist/play_list.h"
@@ -53,7 +62,7 @@ constexpr FamilyActions kFamilyActions[] = {
 }  // namespace
 
 // The window's side of the messages and of the life cycle.
-class TPlayerForm::Ui : public MessageSink, public MessageContext, public SessionUi {
+class TPlayerForm::Ui : public MessageSink, public MessageContext, public SessionUi, public SkipMessages {
  public:
   explicit Ui(TPlayerForm& form) : form_(form) {}
 
@@ -101,6 +110,24 @@ class TPlayerForm::Ui : public MessageSink, public MessageContext, public Sessio
   bool ForceForeground() override { return form_.ForceForeground(); }
   void ShowStatus(const QString& text) override { form_.ShowStatus(text); }
   void AskForAddress() override { form_.actions_->Execute(QStringLiteral("OpenAddressAction")); }
+
+  void ShowTimeSkip(int32_t amountMs, int32_t positionMs) override {
+    form_.messages_->Show(SkipTimeMessage(amountMs, positionMs));
+  }
+  void ShowFrameSkip(int frames, int32_t positionMs) override {
+    form_.messages_->Show(SkipFramesMessage(frames, positionMs));
+  }
+  void ShowAutoSeekTime(const QString& hint, int32_t skippedMs, int intervalMs, int32_t positionMs) override {
+    form_.messages_->Show(AutoSeekTimeMessage(hint, skippedMs, intervalMs, positionMs));
+  }
+  void ShowAutoSeekFrames(const QString& hint, int frames, int32_t positionMs) override {
+    form_.messages_->Show(AutoSeekFramesMessage(hint, frames, positionMs));
+  }
+  void ShowSeekToStart() override { form_.messages_->Show(NoticeMessage(Notice::SeekToStart)); }
+  void ShowThumbPosition(int32_t positionMs) override {
+    form_.messages_->SetStatusText(QStringLiteral("位置: ") + TimeText(positionMs, true, true), 0);
+  }
+  void RefreshStateDisplay() override { form_.messages_->ShowStateMessage(form_.session_->Player().State()); }
   void Quit() override { form_.actions_->Execute(QStringLiteral("ExitAction")); }
 
  private:
@@ -114,7 +141,7 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
   resize(800, 560);
 
   backend_ = std::make_unique<GstBackend>();
-  session_ = std::make_unique<Session>(std::move(startup), *backend_, *ui_);
+  session_ = std::make_unique<Session>(std::move(startup), *backend_, *ui_, *ui_);
   actions_ = &session_->Actions();
   messages_ = std::make_unique<Messages>(*ui_, *ui_);
   BuildLayout();
@@ -182,6 +209,21 @@ void TPlayerForm::WireActions() {
   for (const auto& h : handlers) actions_->SetHandler(QLatin1String(h.name), [run = h.run](QAction*) { run(); });
   actions_->SetCloseFunction([this] { close(); });
 
+  menus_ = new MainMenus(*actions_, this);
+  menus_->BuildMenuBar(menuBar());
+  menus_->InstallPopupHandlers([this] { ForceForeground(); });
+  menus_->AttachContextMenu(display_, "DisplayMenu");
+  menus_->AttachContextMenu(listBox_, "ListBoxMenu");
+  menus_->AttachContextMenu(seekBar_, "SeekBarMenu");
+
+  ShortcutWindow window;
+  window.FullScreen = [this] { return isFullScreen(); };
+  window.LeaveFullScreen = [this] { showNormal(); };
+  window.MenuBarsHidden = [this] { return !menuBar()->isVisible(); };
+  window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
+  window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
+  keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
+
   auto* buttons = addToolBar(QStringLiteral("ButtonBar"));
   buttons->setObjectName(QStringLiteral("ButtonBar"));
   buttons->setMovable(false);
@@ -225,10 +267,12 @@ void TPlayerForm::WirePlayer() {
     else
       QApplication::restoreOverrideCursor();
   });
-  // Until the seek bar's own modes exist, a drag seeks as the thumb moves.
-  connect(seekBar_, &TTrackBarEx::OnScroll, this, [&player](TTrackScrollCode code, int value) {
-    player.SetSeekBarDragging(code == tsDragBegin || code == tsTrack);
-    if (code != tsDragEnd) player.SeekTo(SeekBarPosition(value, player.PlayLength()));
+  SeekBarControl& bar = session_->SeekBar();
+  connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
+    if (code == tsLineUp || code == tsLineDown)
+      bar.StepKey(code == tsLineUp);
+    else
+      bar.OnScroll(static_cast<int>(code), value);
   });
 }
 

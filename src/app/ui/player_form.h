@@ -16,6 +16,8 @@ namespace lorvo {
 class ActionCatalogue;
 class GstBackend;
 class InstanceServer;
+class MainMenus;
+class ShortcutKeyFilter;
 class Messages;
 class OsdPanel;
 class Session;
@@ -66,6 +68,8 @@ class TPlayerForm : public QMainWindow {
   ActionCatalogue* actions_ = nullptr;
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;
+  MainMenus* menus_ = nullptr;
+  ShortcutKeyFilter* keys_ = nullptr;
   VideoDisplay* display_ = nullptr;
   OsdPanel* osd_ = nullptr;
   QListWidget* listBox_ = nullptr;
