@@ -320,6 +320,10 @@ void Session::Create() {
                   [&p, historyPath] { return !p.general.RestoreHistory || p.history.SaveFile(historyPath); });
   p.store.AddSection(SaveItem::History, p.historySection);
   p.store.AddSection(SaveItem::ShortCut, p.shortCutSection);
+  // Every feature starts in the state the defaults describe; the file then
+  // changes what it holds.
+  for (int group = 0; group < static_cast<int>(GeneralGroup::Count); ++group)
+    p.binding.ApplyGeneral(static_cast<GeneralGroup>(group), p.general);
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
 }

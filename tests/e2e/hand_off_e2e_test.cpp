@@ -48,7 +48,7 @@ class HandOffE2E : public ::testing::Test {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
     env.insert(QStringLiteral("HOME"), tmp_.MakeFolder(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.MakeFolder(QStringLiteral("home/.config")));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.playlist.debug=true"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.playlist.debug=true\nlorvo.player.debug=true"));
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(media_);
     process->start(program_ + QStringLiteral("lorvo-player"), args);
@@ -139,6 +139,38 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
   // arguments, so it receives the next hand-off.
   EXPECT_EQ(RunSender({QStringLiteral("/Add"), QStringLiteral("d/d.mp4")}), 0);
   EXPECT_TRUE(HasEntry(next, QStringLiteral("d"))) << Log(next).toStdString();
+}
+
+TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
+  // Three seconds of generated video.
+  const QString clip = media_ + QStringLiteral("e/clip.webm");
+  QDir().mkpath(media_ + QStringLiteral("e"));
+  QProcess make;
+  make.start(QStringLiteral("gst-launch-1.0"),
+             {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=75"), QStringLiteral("!"),
+              QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"), QStringLiteral("!"),
+              QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"), QStringLiteral("webmmux"),
+              QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
+  ASSERT_TRUE(make.waitForFinished(60000));
+  ASSERT_EQ(make.exitCode(), 0);
+
+  QProcess& first = Start({QStringLiteral("e/clip.webm")});
+  // Opening, ready, playing, and stopped at the end of the only track.
+  ASSERT_TRUE(WaitFor([&] { return Log(first).contains(QStringLiteral("state: 4")); }, 60000)) << Log(first).toStdString();
+  const QString log = Log(first);
+  EXPECT_LT(log.indexOf(QStringLiteral("state: 2")), log.indexOf(QStringLiteral("state: 6")));
+  EXPECT_LT(log.indexOf(QStringLiteral("state: 6")), log.indexOf(QStringLiteral("state: 4")));
+
+  // An action name handed over closes the player, which saves its list.
+  EXPECT_EQ(RunSender({QStringLiteral("/Exit")}), 0);
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(tmp_.Read(QStringLiteral("program/Playlist.m3u")).contains("clip.webm"));
+  EXPECT_TRUE(tmp_.Read(QStringLiteral("program/LorvoPlayer.ini")).contains("ExitSuccess=1"));
+
+  QProcess& again = Start({});
+  EXPECT_TRUE(WaitFor([&] { return Log(again).contains(QStringLiteral("entry: ") + clip); }, 30000))
+      << Log(again).toStdString();
 }
 
 TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothingBack) {
