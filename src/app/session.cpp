@@ -12,6 +12,7 @@
 #include "engine/filter_graph.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
+#include "input/startup_rule.h"
 #include "playback/player.h"
 #include "playback/player_history.h"
 #include "playback/player_repeat_target.h"
@@ -28,6 +29,7 @@
 #include "playlist/playback_control.h"
 #include "playlist/random_choice.h"
 #include "playlist/search_history.h"
+#include "playlist/sort_mode_control.h"
 #include "playlist/stored_list_file.h"
 #include "playlist/list_messages.h"
 #include "playlist/play_list.h"
@@ -326,6 +328,63 @@ void Session::Create() {
     p.binding.ApplyGeneral(static_cast<GeneralGroup>(group), p.general);
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
+  WireActions();
+}
+
+void Session::WireActions() {
+  Parts& p = *parts_;
+  ActionCatalogue& actions = p.actions;
+  PlayOrder& order = p.order;
+  const struct {
+    const char* name;
+    std::function<void()> run;
+  } handlers[] = {
+      {"NextAction", [&order] { order.Next(); }},
+      {"PreviousAction", [&order] { order.Previous(); }},
+      {"RandomAction", [&order] { order.Random(); }},
+      {"PreviousHistoryAction", [&order] { order.PreviousHistory(); }},
+      {"NextHistoryAction", [&order] { order.NextHistory(); }},
+      {"PlayModeChangeAction", [&order] { order.PlayModeChange(); }},
+      {"PlayAction", [&p] { p.player.PlayAction(); }},
+      {"PauseAction", [&p] { p.player.PauseAction(); }},
+      {"StopAction", [&p] { p.player.StopAction(); }},
+      {"PlayOrPauseAction", [&p] { p.player.PlayOrPauseAction(); }},
+      {"ClearAction", [&p] { p.list.CloseList(); }},
+  };
+  for (const auto& h : handlers) actions.SetHandler(QLatin1String(h.name), [run = h.run](QAction*) { run(); });
+
+  actions.SetHandler(ActionFamily::Tracks, [&order](QAction*, std::optional<int> value) {
+    if (value) order.PlayTrackAction(*value);
+  });
+  const auto checkFamily = [&actions](ActionFamily family, int current) {
+    for (int i = 0; i < actions.Count(); ++i)
+      if (const auto value = actions.FamilyValue(family, actions.At(i)))
+        actions.SetChecked(actions.At(i), *value == current);
+  };
+  actions.SetHandler(ActionFamily::PlayModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
+    const RadioChoice choice =
+        RadioSelection(ActionFamily::PlayModes, actions.Interactive(), value.value_or(0), p.order.PlayMode());
+    p.order.SetPlayMode(choice.Value);
+    checkFamily(ActionFamily::PlayModes, p.order.PlayMode());
+  });
+  QObject::connect(&order, &PlayOrder::PlayModeChanged,
+                   [checkFamily](int mode) { checkFamily(ActionFamily::PlayModes, mode); });
+  checkFamily(ActionFamily::PlayModes, p.list.Settings().PlayMode);
+
+  actions.SetHandler(ActionFamily::SortModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
+    SortModeControl control(p.sourceSettings.Sort);
+    const uint8_t mode = control.ChosenSortMode(static_cast<uint8_t>(value.value_or(0)), actions.Interactive());
+    if (control.SetSortMode(mode)) p.list.SortList();
+    checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
+  });
+  actions.SetHandler(ActionFamily::SortDirection, [&p](QAction* sender, std::optional<int>) {
+    SortModeControl control(p.sourceSettings.Sort);
+    const QString name = sender->objectName();
+    const bool descending = name == QLatin1String("SortDownAction") ||
+                            (name == QLatin1String("SortReverseAction") && !p.sourceSettings.Sort.Reversed());
+    if (control.SetDirection(descending)) p.list.ReverseList();
+  });
+  checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
 }
 
 void Session::RunRegistration() {

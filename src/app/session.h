@@ -70,6 +70,7 @@ class Session {
 
  private:
   struct Parts;
+  void WireActions();
   void RestoreLastRun();
 
   StartupState startup_;

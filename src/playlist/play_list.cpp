@@ -221,6 +221,18 @@ void PlayList::LoadEntries(const TFileList& entries) {
   entries_ = entries;
 }
 
+void PlayList::SortList() {
+  ListChange change(*this);
+  change.MarkChanged();
+  sources_.SortPlayList(entries_);
+}
+
+void PlayList::ReverseList() {
+  ListChange change(*this);
+  change.MarkChanged();
+  std::reverse(entries_.begin(), entries_.end());
+}
+
 void PlayList::ReplaceTrack(int index, const QString& text) {
   if (index < 0 || index >= TrackCount()) return;
   ListChange change(*this);

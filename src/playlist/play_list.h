@@ -42,6 +42,9 @@ class PlayList : public QObject {
   // Puts back the entries of the last run's list, lengths included; where the
   // list came from is restored separately.
   void LoadEntries(const TFileList& entries);
+  // Sorts by the sort mode of the sources; reverses the order.
+  void SortList();
+  void ReverseList();
   void ReplaceTrack(int index, const QString& text);
   void ReplaceTracks(const QStringList& texts);
   int FindTrack(const QString& text) const;

@@ -194,19 +194,6 @@ void TPlayerForm::BuildLayout() {
 }
 
 void TPlayerForm::WireActions() {
-  Player& player = session_->Player();
-  PlayList& list = session_->List();
-  const struct {
-    const char* name;
-    std::function<void()> run;
-  } handlers[] = {
-      {"PlayAction", [&player] { player.PlayAction(); }},
-      {"PauseAction", [&player] { player.PauseAction(); }},
-      {"StopAction", [&player] { player.StopAction(); }},
-      {"PlayOrPauseAction", [&player] { player.PlayOrPauseAction(); }},
-      {"ClearAction", [&list] { list.CloseList(); }},
-  };
-  for (const auto& h : handlers) actions_->SetHandler(QLatin1String(h.name), [run = h.run](QAction*) { run(); });
   actions_->SetCloseFunction([this] { close(); });
 
   menus_ = new MainMenus(*actions_, this);
