@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
@@ -35,7 +36,10 @@
 #include "settings/general_settings.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
+#include "app/shortcut_resolver.h"
+#include "playlist/file_types.h"
 #include "playlist/play_list.h"
+#include "playlist/track_commands.h"
 #include "playlist/track_caption.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
@@ -195,6 +199,32 @@ void TPlayerForm::BuildLayout() {
 
 void TPlayerForm::WireActions() {
   actions_->SetCloseFunction([this] { close(); });
+  // The open and add dialogs; the names chosen open as the command line's do.
+  const auto chooseFiles = [this] {
+    actions_->Modal().Enter();
+    QStringList names = QFileDialog::getOpenFileNames(this, QString(), QString(),
+                                                      session_->Types().MediaFilter().join(QStringLiteral(";;")));
+    actions_->Modal().Leave();
+    for (QString& name : names) name = ResolveShortcut(name, QString());
+    return names;
+  };
+  const auto commands = [this] {
+    return TrackCommands(session_->List(), session_->Player(), session_->Startup().ProgramFolder);
+  };
+  actions_->SetHandler(QStringLiteral("OpenFileAction"), [=](QAction*) {
+    const QStringList names = chooseFiles();
+    if (!names.isEmpty()) commands().OpenNames(names);
+  });
+  actions_->SetHandler(QStringLiteral("AddFileAction"), [=](QAction*) {
+    const QStringList names = chooseFiles();
+    if (!names.isEmpty()) commands().AddNames(names);
+  });
+  actions_->SetHandler(QStringLiteral("OpenDirectoryAction"), [=](QAction*) {
+    actions_->Modal().Enter();
+    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("フォルダの参照"));
+    actions_->Modal().Leave();
+    if (!folder.isEmpty()) session_->List().OpenTrackText(folder);
+  });
 
   menus_ = new MainMenus(*actions_, this);
   menus_->BuildMenuBar(menuBar());
