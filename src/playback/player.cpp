@@ -57,6 +57,14 @@ Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, Pla
     emit LengthChanged(playLength_);
   });
   connect(&engine_, &TFilterGraph::StepComplete, this, &Player::RefreshTick);
+  // A file found broken while it plays ends like a finished one, so the list
+  // moves on instead of showing a frozen picture as playing.
+  connect(&engine_, &TFilterGraph::ErrorAbort, this, [this] {
+    if (!IsMediaOpen(state_)) return;
+    list_.SetTrackDuration(list_.PlayIndex(), -1);
+    emit ErrorShown(engine_.LastResult());
+    if (!EndOfTrack(true)) StopPlayback(false);
+  });
 }
 
 Player::~Player() = default;

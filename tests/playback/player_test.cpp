@@ -225,6 +225,15 @@ TEST_F(PlayerTest, CompletionOfRealTimePlaybackReachesTheEndStep) {
   EXPECT_THAT(trackEnd.log, ElementsAre("end"));
 }
 
+TEST_F(PlayerTest, AnErrorWhilePlayingEndsTheTrack) {
+  ASSERT_TRUE(Play(video));
+  player.SetSelection(1000, 2000);  // even a repeated selection does not keep a broken file playing
+  emit graph.ErrorAbort(-1);
+  EXPECT_THAT(trackEnd.log, ElementsAre("end"));
+  EXPECT_EQ(list.TrackDuration(0), -1);
+  EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_F(PlayerTest, LeavingForAnotherTrackRemembersTheOneLeft) {
   ASSERT_TRUE(Play(video));
   list.AddTracks({song});
