@@ -12,6 +12,8 @@
 #include "engine/filter_graph.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
+#include "input/hot_key_grabber.h"
+#include "input/sys_hot_key.h"
 #include "input/startup_rule.h"
 #include "playback/player.h"
 #include "playback/player_history.h"
@@ -38,6 +40,7 @@
 #include "settings/general_section.h"
 #include "settings/general_settings.h"
 #include "settings/history_section.h"
+#include "settings/hot_key_section.h"
 #include "settings/action_names.h"
 #include "settings/play_list_section.h"
 #include "settings/short_cut_section.h"
@@ -187,6 +190,28 @@ class CatalogueShortCuts : public SectionOwner<ShortCutSettings> {
   ActionCatalogue& actions_;
 };
 
+// The global hot keys, registered in the order they are stored.
+class HotKeyOwner : public SectionOwner<HotKeySettings> {
+ public:
+  HotKeyOwner(TSysHotKey& hotKeys, ActionCatalogue& actions) : hotKeys_(hotKeys), actions_(actions) {}
+  void Apply(const HotKeySettings& values) override {
+    hotKeys_.SetEnabled(false);
+    hotKeys_.Clear();
+    for (const HotKeySlot& slot : values.Slots)
+      hotKeys_.Add(slot.HotKey, slot.Action.isEmpty() ? nullptr : actions_.Find(slot.Action));
+    hotKeys_.SetEnabled(true);
+  }
+  void Collect(HotKeySettings& values) const override {
+    values.Slots.clear();
+    for (int i = 0; i < hotKeys_.Count(); ++i)
+      values.Slots.push_back({hotKeys_.ShortCut(i), hotKeys_.Action(i) ? hotKeys_.Action(i)->objectName() : QString()});
+  }
+
+ private:
+  TSysHotKey& hotKeys_;
+  ActionCatalogue& actions_;
+};
+
 // The list's origin is the play list's ListFileName.
 class ListOrigin : public SectionOwner<PlayListSectionSettings> {
  public:
@@ -237,7 +262,10 @@ struct Session::Parts {
         historySection(historyValues, &historyIndex),
         names(actions),
         shortCuts(actions),
-        shortCutSection(shortCutValues, names, &shortCuts) {
+        shortCutSection(shortCutValues, names, &shortCuts),
+        hotKeys(actions, MakeHotKeyGrabber()),
+        hotKeyOwner(hotKeys, actions),
+        hotKeySection(hotKeyValues, names, &hotKeyOwner) {
     seek.SetFilterGraph(&graph);
   }
 
@@ -287,6 +315,10 @@ struct Session::Parts {
   CatalogueShortCuts shortCuts;
   ShortCutSettings shortCutValues;
   ShortCutSection shortCutSection;
+  TSysHotKey hotKeys;
+  HotKeyOwner hotKeyOwner;
+  HotKeySettings hotKeyValues;
+  HotKeySection hotKeySection;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -322,6 +354,10 @@ void Session::Create() {
                   [&p, historyPath] { return !p.general.RestoreHistory || p.history.SaveFile(historyPath); });
   p.store.AddSection(SaveItem::History, p.historySection);
   p.store.AddSection(SaveItem::ShortCut, p.shortCutSection);
+  p.store.AddSection(SaveItem::HotKey, p.hotKeySection);
+  // No global keys while a modal dialog is open.
+  p.actions.Modal().SetHooks({[&p] { p.hotKeys.SetEnabled(false); }, [&p] { p.hotKeys.SetEnabled(true); },
+                              [this] { ui_.ForceForeground(); }});
   // Every feature starts in the state the defaults describe; the file then
   // changes what it holds.
   for (int group = 0; group < static_cast<int>(GeneralGroup::Count); ++group)
@@ -413,6 +449,7 @@ void Session::FirstPaint(bool firstInstance) {
   p.actions.SetInteractive(true);
   p.favorites.LoadFile(startup_.DataFolder + QLatin1String(kFavoriteFile));
   p.shortCutSection.Read(p.store.Memory());
+  p.hotKeySection.Read(p.store.Memory());
   if (p.general.RestoreSearch) p.searches.LoadFile(startup_.DataFolder + QLatin1String(kSearchFile));
   p.store.ReleaseMemory();
   ready_ = true;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "app/ui/menus/main_menus.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
+#include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
 #include "playback/skip_messages.h"
@@ -240,12 +242,39 @@ void TPlayerForm::WireActions() {
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
+  WireMediaService();
 
   auto* buttons = addToolBar(QStringLiteral("ButtonBar"));
   buttons->setObjectName(QStringLiteral("ButtonBar"));
   buttons->setMovable(false);
   for (const char* name : kButtons)
     if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
+}
+
+void TPlayerForm::WireMediaService() {
+  // Desktop media keys and player widgets reach the player over MPRIS.
+  mpris_ = new MprisService(*actions_, QDBusConnection::sessionBus(), this);
+  mpris_->SetStatusFunction([this] {
+    Player& player = session_->Player();
+    PlayList& list = session_->List();
+    MprisStatus status;
+    status.PlaybackStatus = MprisPlaybackStatus(player.State());
+    status.Index = list.PlayIndex();
+    status.Title = list.PlayIndex() < 0 ? QString()
+                                        : MakeTrackCaption(list.PlayText(), list.Settings().ShowExt,
+                                                           ExtensionMode::AlwaysDrop);
+    status.Url = list.PlayFileName();
+    status.LengthMs = player.PlayLength();
+    status.PositionMs = player.Position();
+    status.CanSeek = IsMediaOpen(player.State()) && player.PlayLength() > 0;
+    return status;
+  });
+  mpris_->SetSeekFunction([this](qint64 ms) {
+    Player& player = session_->Player();
+    if (IsMediaOpen(player.State())) player.SeekTo(static_cast<int32_t>(std::clamp<qint64>(ms, 0, player.PlayLength())));
+  });
+  mpris_->SetMode(static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey));
+  connect(&session_->Player(), &Player::StateChanged, mpris_, [this] { mpris_->NotifyChanged(); });
 }
 
 void TPlayerForm::WirePlayer() {

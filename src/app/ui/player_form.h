@@ -17,6 +17,7 @@ class ActionCatalogue;
 class GstBackend;
 class InstanceServer;
 class MainMenus;
+class MprisService;
 class ShortcutKeyFilter;
 class Messages;
 class OsdPanel;
@@ -54,6 +55,7 @@ class TPlayerForm : public QMainWindow {
   void BuildLayout();
   void WireActions();
   void WirePlayer();
+  void WireMediaService();
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
@@ -69,6 +71,7 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;
   MainMenus* menus_ = nullptr;
+  MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
   VideoDisplay* display_ = nullptr;
   OsdPanel* osd_ = nullptr;
