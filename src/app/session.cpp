@@ -43,6 +43,7 @@
 #include "settings/hot_key_section.h"
 #include "settings/action_names.h"
 #include "settings/play_list_section.h"
+#include "settings/play_section.h"
 #include "settings/short_cut_section.h"
 #include "settings/settings_messages.h"
 #include "settings/settings_store.h"
@@ -265,7 +266,8 @@ struct Session::Parts {
         shortCutSection(shortCutValues, names, &shortCuts),
         hotKeys(actions, MakeHotKeyGrabber()),
         hotKeyOwner(hotKeys, actions),
-        hotKeySection(hotKeyValues, names, &hotKeyOwner) {
+        hotKeySection(hotKeyValues, names, &hotKeyOwner),
+        playSection(playValues) {
     seek.SetFilterGraph(&graph);
   }
 
@@ -319,6 +321,8 @@ struct Session::Parts {
   HotKeyOwner hotKeyOwner;
   HotKeySettings hotKeyValues;
   HotKeySection hotKeySection;
+  PlaySettings playValues;
+  PlaySection playSection;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -355,6 +359,7 @@ void Session::Create() {
   p.store.AddSection(SaveItem::History, p.historySection);
   p.store.AddSection(SaveItem::ShortCut, p.shortCutSection);
   p.store.AddSection(SaveItem::HotKey, p.hotKeySection);
+  p.store.AddSection(SaveItem::Play, p.playSection);
   // No global keys while a modal dialog is open.
   p.actions.Modal().SetHooks({[&p] { p.hotKeys.SetEnabled(false); }, [&p] { p.hotKeys.SetEnabled(true); },
                               [this] { ui_.ForceForeground(); }});
@@ -461,6 +466,17 @@ void Session::RestoreLastRun() {
   p.listSection.Read(p.store.Memory());
   const QString path = startup_.DataFolder + QLatin1String(kPlayListFile);
   p.list.LoadEntries(p.sources.ReadPlayListFile(path));
+  if (!p.general.RestorePlayState || p.history.Count() == 0) return;
+  p.playSection.Read(p.store.Memory());
+  if (!IsMediaOpen(p.playValues.State)) return;
+  // The track comes back as it was left, without the resets of a new opening.
+  const PlayerSettings player = p.player.Settings();
+  PlayerSettings& quiet = p.player.Settings();
+  quiet.AutoRestore = quiet.AutoStayOnTop = quiet.AutoSizeForm = false;
+  quiet.ResetColor = quiet.ResetSound = quiet.ResetRate = false;
+  quiet.VideoMode = 0;
+  p.order.OpenHistoryEntry(p.history.HistoryIndex(), p.list.Settings().ResumeMode != 0, false);
+  p.player.Settings() = player;
 }
 
 void Session::HandOff(const QStringList& tokens, const QString& workingFolder) {
@@ -472,6 +488,8 @@ void Session::Close() {
   closed_ = true;
   Parts& p = *parts_;
   p.actions.SetGateOpen(false);
+  // The play state records the state at closing; the history entry keeps where.
+  p.playValues.State = p.player.State();
   p.player.CloseCurrent();
   // A registration-only run loaded no lists or bindings: it writes none back.
   if (!startup_.RegistrationRun) p.store.SaveAtExit();

@@ -173,6 +173,41 @@ TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
       << Log(again).toStdString();
 }
 
+TEST_F(HandOffE2E, ARestartResumesWhereAndHowTheTrackWasLeft) {
+  const QString clip = media_ + QStringLiteral("e/long.webm");
+  QDir().mkpath(media_ + QStringLiteral("e"));
+  QProcess make;
+  make.start(QStringLiteral("gst-launch-1.0"),
+             {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=250"), QStringLiteral("!"),
+              QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"), QStringLiteral("!"),
+              QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"), QStringLiteral("webmmux"),
+              QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
+  ASSERT_TRUE(make.waitForFinished(60000));
+  ASSERT_EQ(make.exitCode(), 0);
+
+  QProcess& first = Start({QStringLiteral("e/long.webm")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && Log(first).contains(QStringLiteral("state: 6")); }, 60000))
+      << Log(first).toStdString();
+  // Paused at 4.5 s by a later start, then closed by another.
+  EXPECT_EQ(RunSender({QStringLiteral("/Pause"), QStringLiteral("4500")}), 0);
+  EXPECT_TRUE(WaitFor([&] { return Log(first).contains(QStringLiteral("state: 5")); }, 10000)) << Log(first).toStdString();
+  EXPECT_EQ(RunSender({QStringLiteral("/Exit")}), 0);
+  ASSERT_TRUE(first.waitForFinished(30000));
+
+  // Paused again, and still at 4.5 s when it is left once more.
+  QProcess& again = Start({});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && Log(again).contains(QStringLiteral("state: 5")); }, 30000))
+      << Log(again).toStdString();
+  EXPECT_EQ(RunSender({QStringLiteral("/Exit")}), 0);
+  ASSERT_TRUE(again.waitForFinished(30000));
+  const QString log = Log(again);
+  const qsizetype at = log.indexOf(QStringLiteral("state: 0 position: "));
+  ASSERT_GE(at, 0) << log.toStdString();
+  const int position = log.mid(at + 19).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+  EXPECT_NEAR(position, 4500, 300) << log.toStdString();
+  EXPECT_FALSE(log.contains(QStringLiteral("state: 6"))) << log.toStdString();
+}
+
 TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothingBack) {
   // A current settings file and lists of an earlier run: a registration-only
   // run loads none of the lists or bindings, so it must leave them all alone.

@@ -288,8 +288,8 @@ void TPlayerForm::WirePlayer() {
   connect(listBox_, &QListWidget::itemActivated, this,
           [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
 
-  connect(&player, &Player::StateChanged, this, [this](uint8_t state, uint8_t) {
-    qCDebug(lcPlayer) << "state:" << state;
+  connect(&player, &Player::StateChanged, this, [this, &player](uint8_t state, uint8_t) {
+    qCDebug(lcPlayer).noquote() << "state:" << state << "position:" << player.Position();
     messages_->ShowStateMessage(state);
   });
   connect(&player, &Player::ActionsEnabled, this, [this](PlayerActions family, bool enabled) {
