@@ -39,6 +39,7 @@
 #include "playlist/track_caption.h"
 #include "settings/general_section.h"
 #include "settings/general_settings.h"
+#include "settings/file_ext_section.h"
 #include "settings/history_section.h"
 #include "settings/hot_key_section.h"
 #include "settings/action_names.h"
@@ -213,6 +214,24 @@ class HotKeyOwner : public SectionOwner<HotKeySettings> {
   ActionCatalogue& actions_;
 };
 
+// The four extension lists; LinkIcon belongs to file-type registration and
+// is kept as read.
+class FileTypesOwner : public SectionOwner<FileExtSettings> {
+ public:
+  explicit FileTypesOwner(FileTypes& types) : types_(types) {}
+  void Apply(const FileExtSettings& values) override {
+    for (int kind = 0; kind < static_cast<int>(values.Lists.size()); ++kind)
+      types_.SetList(static_cast<FileKind>(kind), values.Lists[kind]);
+  }
+  void Collect(FileExtSettings& values) const override {
+    for (int kind = 0; kind < static_cast<int>(values.Lists.size()); ++kind)
+      values.Lists[kind] = types_.List(static_cast<FileKind>(kind));
+  }
+
+ private:
+  FileTypes& types_;
+};
+
 // The list's origin is the play list's ListFileName.
 class ListOrigin : public SectionOwner<PlayListSectionSettings> {
  public:
@@ -267,7 +286,9 @@ struct Session::Parts {
         hotKeys(actions, MakeHotKeyGrabber()),
         hotKeyOwner(hotKeys, actions),
         hotKeySection(hotKeyValues, names, &hotKeyOwner),
-        playSection(playValues) {
+        playSection(playValues),
+        typesOwner(types),
+        fileExtSection(fileExtValues, &typesOwner) {
     seek.SetFilterGraph(&graph);
   }
 
@@ -323,6 +344,9 @@ struct Session::Parts {
   HotKeySection hotKeySection;
   PlaySettings playValues;
   PlaySection playSection;
+  FileTypesOwner typesOwner;
+  FileExtSettings fileExtValues;
+  FileExtSection fileExtSection;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -360,6 +384,7 @@ void Session::Create() {
   p.store.AddSection(SaveItem::ShortCut, p.shortCutSection);
   p.store.AddSection(SaveItem::HotKey, p.hotKeySection);
   p.store.AddSection(SaveItem::Play, p.playSection);
+  p.store.AddSection(SaveItem::FileExt, p.fileExtSection);
   // No global keys while a modal dialog is open.
   p.actions.Modal().SetHooks({[&p] { p.hotKeys.SetEnabled(false); }, [&p] { p.hotKeys.SetEnabled(true); },
                               [this] { ui_.ForceForeground(); }});
@@ -369,6 +394,7 @@ void Session::Create() {
     p.binding.ApplyGeneral(static_cast<GeneralGroup>(group), p.general);
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
+  p.fileExtSection.Read(p.store.Memory());
   WireActions();
 }
 
