@@ -78,6 +78,21 @@ class HandOffE2E : public ::testing::Test {
     return Log(p).contains(QStringLiteral("entry: %1%2/%2.mp4").arg(media_, name));
   }
 
+  // Generated WebM video at 25 frames per second in media/e/; empty on failure.
+  QString MakeClip(const QString& name, int frames) {
+    const QString clip = media_ + QStringLiteral("e/") + name;
+    QDir().mkpath(media_ + QStringLiteral("e"));
+    QProcess make;
+    make.start(QStringLiteral("gst-launch-1.0"),
+               {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=%1").arg(frames),
+                QStringLiteral("!"), QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"),
+                QStringLiteral("!"), QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"),
+                QStringLiteral("webmmux"), QStringLiteral("!"), QStringLiteral("filesink"),
+                QStringLiteral("location=") + clip});
+    const bool made = make.waitForFinished(60000) && make.exitCode() == 0;
+    return made ? clip : QString();
+  }
+
   bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
 
   // A second start that must hand over and exit.
@@ -143,16 +158,8 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
 
 TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
   // Three seconds of generated video.
-  const QString clip = media_ + QStringLiteral("e/clip.webm");
-  QDir().mkpath(media_ + QStringLiteral("e"));
-  QProcess make;
-  make.start(QStringLiteral("gst-launch-1.0"),
-             {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=75"), QStringLiteral("!"),
-              QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"), QStringLiteral("!"),
-              QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"), QStringLiteral("webmmux"),
-              QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
-  ASSERT_TRUE(make.waitForFinished(60000));
-  ASSERT_EQ(make.exitCode(), 0);
+  const QString clip = MakeClip(QStringLiteral("clip.webm"), 75);
+  ASSERT_FALSE(clip.isEmpty());
 
   QProcess& first = Start({QStringLiteral("e/clip.webm")});
   // Opening, ready, playing, and stopped at the end of the only track.
@@ -174,16 +181,8 @@ TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
 }
 
 TEST_F(HandOffE2E, ARestartResumesWhereAndHowTheTrackWasLeft) {
-  const QString clip = media_ + QStringLiteral("e/long.webm");
-  QDir().mkpath(media_ + QStringLiteral("e"));
-  QProcess make;
-  make.start(QStringLiteral("gst-launch-1.0"),
-             {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=250"), QStringLiteral("!"),
-              QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"), QStringLiteral("!"),
-              QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"), QStringLiteral("webmmux"),
-              QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
-  ASSERT_TRUE(make.waitForFinished(60000));
-  ASSERT_EQ(make.exitCode(), 0);
+  const QString clip = MakeClip(QStringLiteral("long.webm"), 250);
+  ASSERT_FALSE(clip.isEmpty());
 
   QProcess& first = Start({QStringLiteral("e/long.webm")});
   ASSERT_TRUE(WaitFor([&] { return Listening() && Log(first).contains(QStringLiteral("state: 6")); }, 60000))
