@@ -1,111 +1,25 @@
 // The real program in real processes: one instance, the hand-off, and a lock
 // that a killed instance does not leave behind.
-#include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QThread>
-#include <memory>
-
-#include "support/temp_folder.h"
+#include "program_fixture.h"
 
 namespace lorvo {
 namespace {
 
-class HandOffE2E : public ::testing::Test {
+class HandOffE2E : public test::ProgramE2E {
  protected:
   void SetUp() override {
-    // A program folder of its own, so settings never land in the build folder.
-    program_ = tmp_.MakeFolder(QStringLiteral("program"));
-    tmp_.MakeFolder(QStringLiteral("program/Preferences"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(LORVO_PLAYER_EXE), program_ + QStringLiteral("lorvo-player")));
-    QFile::setPermissions(program_ + QStringLiteral("lorvo-player"),
-                          QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    runtime_ = tmp_.MakeFolder(QStringLiteral("run"));
-    ::chmod(QFile::encodeName(runtime_).constData(), 0700);
-    media_ = tmp_.MakeFolder(QStringLiteral("media"));
+    ProgramE2E::SetUp();
     // Each file in a folder of its own: opening one file lists its whole folder.
     for (const char* name : {"a", "b", "c", "d"})
       tmp_.Write(QStringLiteral("media/%1/%1.mp4").arg(QLatin1String(name)), "x");
-  }
-
-  void TearDown() override {
-    for (auto& p : processes_)
-      if (p->state() != QProcess::NotRunning) {
-        p->kill();
-        p->waitForFinished(5000);
-      }
-  }
-
-  QProcess& Start(const QStringList& args) {
-    auto process = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
-    env.insert(QStringLiteral("HOME"), tmp_.MakeFolder(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.MakeFolder(QStringLiteral("home/.config")));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.playlist.debug=true\nlorvo.player.debug=true"));
-    process->setProcessEnvironment(env);
-    process->setWorkingDirectory(media_);
-    process->start(program_ + QStringLiteral("lorvo-player"), args);
-    process->waitForStarted(10000);
-    processes_.push_back(std::move(process));
-    return *processes_.back();
-  }
-
-  static bool WaitFor(const std::function<bool()>& done, int ms) {
-    QDeadlineTimer deadline(ms);
-    while (!done()) {
-      if (deadline.hasExpired()) return false;
-      QThread::msleep(20);
-    }
-    return true;
-  }
-
-  // Everything the instance logged so far about its play list.
-  QString Log(QProcess& p) {
-    p.waitForReadyRead(50);
-    logs_[&p] += QString::fromUtf8(p.readAllStandardError());
-    return logs_[&p];
   }
 
   // `name` is one of a, b, c, d.
   bool HasEntry(QProcess& p, const QString& name) {
     return Log(p).contains(QStringLiteral("entry: %1%2/%2.mp4").arg(media_, name));
   }
-
-  // Generated WebM video at 25 frames per second in media/e/; empty on failure.
-  QString MakeClip(const QString& name, int frames) {
-    const QString clip = media_ + QStringLiteral("e/") + name;
-    QDir().mkpath(media_ + QStringLiteral("e"));
-    QProcess make;
-    make.start(QStringLiteral("gst-launch-1.0"),
-               {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=%1").arg(frames),
-                QStringLiteral("!"), QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"),
-                QStringLiteral("!"), QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"),
-                QStringLiteral("webmmux"), QStringLiteral("!"), QStringLiteral("filesink"),
-                QStringLiteral("location=") + clip});
-    const bool made = make.waitForFinished(60000) && make.exitCode() == 0;
-    return made ? clip : QString();
-  }
-
-  bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
-
-  // A second start that must hand over and exit.
-  int RunSender(const QStringList& args) {
-    QProcess& p = Start(args);
-    if (!p.waitForFinished(60000)) return -1;
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-  }
-
-  test::TempFolder tmp_;
-  QString program_, runtime_, media_;
-  std::vector<std::unique_ptr<QProcess>> processes_;
-  std::map<QProcess*, QString> logs_;
 };
 
 TEST_F(HandOffE2E, SecondStartHandsOverAndExitsAfterProcessing) {
@@ -158,7 +72,7 @@ TEST_F(HandOffE2E, KilledInstanceLeavesNoLockBehind) {
 
 TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
   // Three seconds of generated video.
-  const QString clip = MakeClip(QStringLiteral("clip.webm"), 75);
+  const QString clip = MakeClip(QStringLiteral("e/clip.webm"), 75);
   ASSERT_FALSE(clip.isEmpty());
 
   QProcess& first = Start({QStringLiteral("e/clip.webm")});
@@ -181,7 +95,7 @@ TEST_F(HandOffE2E, PlaysToTheEndAndFindsTheListAgainAfterARestart) {
 }
 
 TEST_F(HandOffE2E, ARestartResumesWhereAndHowTheTrackWasLeft) {
-  const QString clip = MakeClip(QStringLiteral("long.webm"), 250);
+  const QString clip = MakeClip(QStringLiteral("e/long.webm"), 250);
   ASSERT_FALSE(clip.isEmpty());
 
   QProcess& first = Start({QStringLiteral("e/long.webm")});

@@ -4,7 +4,7 @@
 
 #include <QAction>
 
-#include "wait_for.h"
+#include "support/wait_for.h"
 
 namespace lorvo {
 namespace {

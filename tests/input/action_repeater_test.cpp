@@ -7,7 +7,7 @@
 
 #include "input/action_catalogue.h"
 #include "input/repeat_target.h"
-#include "wait_for.h"
+#include "support/wait_for.h"
 
 namespace lorvo {
 namespace {

@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "../input/wait_for.h"
+#include "support/wait_for.h"
 #include "input/action_catalogue.h"
 
 namespace lorvo {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "../input/wait_for.h"
+#include "support/wait_for.h"
 #include "input/action_catalogue.h"
 #include "input/virtual_keys.h"
 

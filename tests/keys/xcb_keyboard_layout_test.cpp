@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "private_x_server.h"
+#include "support/private_x_server.h"
 
 namespace lorvo {
 namespace {

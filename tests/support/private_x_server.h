@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "../input/wait_for.h"
+#include "support/wait_for.h"
 
 namespace lorvo::test {
 
@@ -16,13 +16,13 @@ class PrivateXServer {
     return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
   }
 
-  bool Start() {
+  // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+  bool Start(const QString& screen = QStringLiteral("320x240x24")) {
     // -displayfd 1 prints the display number the server chose; -noreset
     // keeps the server (and its keyboard layout) when the last client leaves.
     server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                                            QStringLiteral("-nolisten"),
-                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                                           QStringLiteral("320x240x24")});
+                                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
     if (!server_.waitForStarted() || !WaitFor([this] { return server_.canReadLine(); }, 10000)) return false;
     display_ = ":" + server_.readLine().trimmed();
     return true;

@@ -1,0 +1,149 @@
+#pragma once
+// The real program in real processes, each run in a program folder of the
+// test's own, on the offscreen platform or on a private X server.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "support/private_x_server.h"
+#include "support/temp_folder.h"
+
+namespace lorvo::test {
+
+class ProgramE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A program folder of its own, so settings never land in the build folder.
+    program_ = tmp_.MakeFolder(QStringLiteral("program"));
+    tmp_.MakeFolder(QStringLiteral("program/Preferences"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LORVO_PLAYER_EXE), program_ + QStringLiteral("lorvo-player")));
+    QFile::setPermissions(program_ + QStringLiteral("lorvo-player"),
+                          QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    runtime_ = tmp_.MakeFolder(QStringLiteral("run"));
+    QFile::setPermissions(runtime_, QFileDevice::ExeOwner | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    media_ = tmp_.MakeFolder(QStringLiteral("media"));
+  }
+
+  void TearDown() override {
+    for (auto& p : processes_)
+      if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(5000);
+      }
+  }
+
+  // Later starts run on a private X server of `screen` size instead of the
+  // offscreen platform; false (and the test should skip) without Xvfb or `tools`.
+  bool UseXServer(std::initializer_list<const char*> tools = {},
+                  const QString& screen = QStringLiteral("1024x768x24")) {
+    if (!PrivateXServer::Installed(tools)) return false;
+    x_ = std::make_unique<PrivateXServer>();
+    return x_->Start(screen);
+  }
+  PrivateXServer* X() { return x_.get(); }
+
+  // Variables added to every later start (a private session bus, say).
+  void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }
+
+  QProcess& Start(const QStringList& args) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (x_) {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+      env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(x_->Display()));
+      env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    } else {
+      env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+    env.insert(QStringLiteral("HOME"), tmp_.MakeFolder(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.MakeFolder(QStringLiteral("home/.config")));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.*.debug=true"));
+    for (const auto& [name, value] : extraEnvironment_) env.insert(name, value);
+    process->setProcessEnvironment(env);
+    process->setWorkingDirectory(media_);
+    process->start(program_ + QStringLiteral("lorvo-player"), args);
+    process->waitForStarted(10000);
+    processes_.push_back(std::move(process));
+    return *processes_.back();
+  }
+
+  static bool WaitFor(const std::function<bool()>& done, int ms) {
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QThread::msleep(20);
+    }
+    return true;
+  }
+
+  // Everything the instance logged so far.
+  QString Log(QProcess& p) {
+    p.waitForReadyRead(50);
+    logs_[&p] += QString::fromUtf8(p.readAllStandardError());
+    return logs_[&p];
+  }
+  bool Logged(QProcess& p, const QString& text) { return Log(p).contains(text); }
+  // Waits until the instance logged `text` after the first `from` characters.
+  bool WaitForLog(QProcess& p, const QString& text, int ms = 30000, qsizetype from = 0) {
+    return WaitFor([&] { return Log(p).indexOf(text, from) >= 0; }, ms);
+  }
+  // The position logged with the last state change, -1 when none was.
+  int LastLoggedPosition(QProcess& p) {
+    const QString log = Log(p);
+    const qsizetype at = log.lastIndexOf(QStringLiteral(" position: "));
+    return at < 0 ? -1 : log.mid(at + 11).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+  }
+
+  // Generated WebM video at 25 frames per second as media/`name`; empty on
+  // failure. Its folder is made when missing.
+  QString MakeClip(const QString& name, int frames, const QString& pattern = QStringLiteral("smpte")) {
+    const QString clip = media_ + name;
+    QDir().mkpath(QFileInfo(clip).path());
+    QProcess make;
+    make.start(QStringLiteral("gst-launch-1.0"),
+               {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("pattern=") + pattern,
+                QStringLiteral("num-buffers=%1").arg(frames), QStringLiteral("!"),
+                QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"), QStringLiteral("!"),
+                QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"), QStringLiteral("webmmux"),
+                QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
+    const bool made = make.waitForFinished(60000) && make.exitCode() == 0;
+    return made ? clip : QString();
+  }
+
+  bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
+
+  // A later start that must hand over and exit; its exit code.
+  int RunSender(const QStringList& args) {
+    QProcess& p = Start(args);
+    if (!p.waitForFinished(60000)) return -1;
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+  }
+
+  // Closes the instance through a handed-over "/Exit" and waits for its end.
+  bool Exit(QProcess& p) {
+    return RunSender({QStringLiteral("/Exit")}) == 0 && p.waitForFinished(30000) &&
+           p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
+
+  // The settings file as the program wrote it (cp932 or UTF-8 with a BOM;
+  // tests look for ASCII keys only).
+  QByteArray Settings() const { return tmp_.Read(QStringLiteral("program/LorvoPlayer.ini")); }
+  void WriteSettings(const QByteArray& text) const { tmp_.Write(QStringLiteral("program/LorvoPlayer.ini"), text); }
+
+  TempFolder tmp_;
+  QString program_, runtime_, media_;
+  std::unique_ptr<PrivateXServer> x_;
+  std::map<QString, QString> extraEnvironment_;
+  std::vector<std::unique_ptr<QProcess>> processes_;
+  std::map<QProcess*, QString> logs_;
+};
+
+}  // namespace lorvo::test
