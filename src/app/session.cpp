@@ -360,6 +360,7 @@ PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
+PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 
 void Session::Create() {

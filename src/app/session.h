@@ -20,6 +20,7 @@ class TFilterGraph;
 struct GeneralSettings;
 
 // What the life cycle asks of the window.
+class PlayOrder;
 class SessionUi {
  public:
   virtual ~SessionUi() = default;
@@ -53,6 +54,7 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  PlayOrder& Order();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

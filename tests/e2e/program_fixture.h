@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
 #include <functional>
@@ -116,6 +117,20 @@ class ProgramE2E : public ::testing::Test {
                 QStringLiteral("!"), QStringLiteral("filesink"), QStringLiteral("location=") + clip});
     const bool made = make.waitForFinished(60000) && make.exitCode() == 0;
     return made ? clip : QString();
+  }
+
+  // The private X server's whole screen, also kept as `file`; null without one.
+  QImage Screenshot(const QString& file) {
+    if (!x_) return {};
+    QProcess shot;
+    shot.start(QStringLiteral("gst-launch-1.0"),
+               {QStringLiteral("-q"), QStringLiteral("ximagesrc"),
+                QStringLiteral("display-name=") + QString::fromLatin1(x_->Display()), QStringLiteral("use-damage=false"),
+                QStringLiteral("num-buffers=1"), QStringLiteral("!"), QStringLiteral("videoconvert"), QStringLiteral("!"),
+                QStringLiteral("pngenc"), QStringLiteral("!"), QStringLiteral("filesink"),
+                QStringLiteral("location=") + file});
+    if (!shot.waitForFinished(30000) || shot.exitCode() != 0) return {};
+    return QImage(file);
   }
 
   bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }

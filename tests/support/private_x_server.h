@@ -38,17 +38,27 @@ class PrivateXServer {
   // Runs an X tool on this server; returns its error output, empty on success.
   QString Run(const QString& program, const QString& arguments) {
     QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
-    tool.setProcessEnvironment(environment);
-    tool.start(program, arguments.split(u' '));
-    if (!tool.waitForFinished()) return program + QStringLiteral(" did not finish");
+    if (!RunTool(tool, program, arguments)) return program + QStringLiteral(" did not finish");
     if (tool.exitCode() == 0) return {};
     const QString error = QString::fromLocal8Bit(tool.readAllStandardError());
     return error.isEmpty() ? program + QStringLiteral(" failed") : error;
   }
+  // Runs an X tool on this server; returns what it printed, empty on failure.
+  QString Query(const QString& program, const QString& arguments) {
+    QProcess tool;
+    if (!RunTool(tool, program, arguments) || tool.exitCode() != 0) return {};
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+  }
 
  private:
+  bool RunTool(QProcess& tool, const QString& program, const QString& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+    tool.setProcessEnvironment(environment);
+    tool.start(program, arguments.split(u' '));
+    return tool.waitForFinished();
+  }
+
   QProcess server_;
   QByteArray display_;
 };

@@ -28,7 +28,10 @@
 #include "engine/position_text.h"
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
+#include "app/ui/bar_drag_mover.h"
 #include "app/ui/menus/main_menus.h"
+#include "app/ui/status_bar_panels.h"
+#include "app/ui/status_bar_wiring.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -46,6 +49,7 @@
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcWindow, "lorvo.window", QtWarningMsg)
 
 namespace lorvo {
 namespace {
@@ -73,12 +77,17 @@ class TPlayerForm::Ui : public MessageSink, public MessageContext, public Sessio
   explicit Ui(TPlayerForm& form) : form_(form) {}
 
   void SetStatusPanel(int panel, const QString& text) override {
-    if (panel >= 0 && panel < 4 && form_.statusPanels_[panel]) form_.statusPanels_[panel]->setText(text);
+    qCDebug(lcWindow).noquote() << QStringLiteral("panel %1: %2").arg(panel).arg(text);
+    if (form_.statusBar_) form_.statusBar_->SetPanelText(panel, text);
   }
   void SetOsdText(const QString& text) override {
     if (form_.osd_) form_.osd_->SetText(text);
   }
-  void SetWindowTitle(const QString& caption) override { form_.setWindowTitle(caption); }
+  void SetWindowTitle(const QString& caption) override {
+    if (caption == form_.windowTitle()) return;
+    qCDebug(lcWindow).noquote() << "title:" << caption;
+    form_.setWindowTitle(caption);
+  }
   void NotifyTray(const QString&, const QString&) override {}
   void Beep() override { QApplication::beep(); }
   void ShowMessageBox(const QString& text, MessageBoxKind kind) override {
@@ -155,6 +164,8 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
   session_->Create();
   WireActions();
   WirePlayer();
+  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ui_, this);
+  WireBarDragging();
 
   if (!handOffSocket.isEmpty()) {
     server_ = std::make_unique<InstanceServer>();
@@ -193,10 +204,8 @@ void TPlayerForm::BuildLayout() {
   layout->addWidget(seekBar_);
   setCentralWidget(central);
 
-  for (QLabel*& panel : statusPanels_) {
-    panel = new QLabel(this);
-    statusBar()->addWidget(panel, panel == statusPanels_[0] ? 1 : 0);
-  }
+  statusBar_ = new StatusBarPanels(this);
+  setStatusBar(statusBar_);
 }
 
 void TPlayerForm::WireActions() {
@@ -249,6 +258,23 @@ void TPlayerForm::WireActions() {
   buttons->setMovable(false);
   for (const char* name : kButtons)
     if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
+}
+
+void TPlayerForm::WireBarDragging() {
+  auto* mover = new BarDragMover(
+      *this,
+      [this] {
+        BarDragState state;
+        state.TitleBarShown = !windowFlags().testFlag(Qt::FramelessWindowHint);
+        state.ControlForm = session_->General().ControlForm;
+        state.NormalState = !isMinimized() && !isMaximized();
+        state.FullScreen = isFullScreen();
+        state.PopupListShown = statusWiring_->PopupListShown();
+        return state;
+      },
+      [this] { actions_->Execute(QStringLiteral("ResizeFormAction")); }, this);
+  mover->Watch(menuBar());
+  for (QToolBar* bar : findChildren<QToolBar*>()) mover->Watch(bar);
 }
 
 void TPlayerForm::WireMediaService() {
@@ -337,6 +363,7 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 }
 
 void TPlayerForm::DeferredInitialisation() {
+  messages_->SetOsdMode(session_->General().OsdMode);
   messages_->SetMessagesOn(true);
   session_->FirstPaint(firstInstance_);
 }
@@ -399,6 +426,7 @@ void TPlayerForm::ShowWarningBox(const QString& text) {
 }
 
 bool TPlayerForm::AskAfterFailedExit() {
+  qCDebug(lcWindow) << "question: failed exit";
   actions_->Modal().Enter();
   QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
                   QStringLiteral("前回の起動で正常終了できませんでした。\r\n\r\n"

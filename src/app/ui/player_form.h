@@ -22,6 +22,8 @@ class ShortcutKeyFilter;
 class Messages;
 class OsdPanel;
 class Session;
+class StatusBarPanels;
+class StatusBarWiring;
 class TTrackBarEx;
 class VideoDisplay;
 
@@ -56,6 +58,7 @@ class TPlayerForm : public QMainWindow {
   void WireActions();
   void WirePlayer();
   void WireMediaService();
+  void WireBarDragging();
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
@@ -77,7 +80,8 @@ class TPlayerForm : public QMainWindow {
   OsdPanel* osd_ = nullptr;
   QListWidget* listBox_ = nullptr;
   TTrackBarEx* seekBar_ = nullptr;
-  QLabel* statusPanels_[4] = {};
+  StatusBarPanels* statusBar_ = nullptr;
+  StatusBarWiring* statusWiring_ = nullptr;
 };
 
 }  // namespace lorvo

@@ -1,0 +1,135 @@
+#include "app/ui/status_bar_wiring.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <QStyle>
+
+#include "app/session.h"
+#include "app/ui/status_bar_panels.h"
+#include "engine/filter_graph.h"
+#include "input/action_catalogue.h"
+#include "playback/player.h"
+#include "playlist/play_list.h"
+#include "playlist/play_order.h"
+#include "playlist/track_caption.h"
+#include "settings/general_settings.h"
+
+namespace lorvo {
+namespace {
+
+// The picture panel 0 shows for each play mode.
+constexpr QStyle::StandardPixmap kModePictures[kPlayModeCount] = {
+    QStyle::SP_MediaPlay,         QStyle::SP_BrowserReload,   QStyle::SP_DialogCloseButton,
+    QStyle::SP_MediaSeekForward,  QStyle::SP_MediaSkipForward, QStyle::SP_DialogCancelButton,
+    QStyle::SP_DialogHelpButton,
+};
+
+constexpr int kPopupRows = 20;
+constexpr int kPopupMinimumWidth = 200;
+
+}  // namespace
+
+StatusBarWiring::StatusBarWiring(Session& session, StatusBarPanels& bar, MessageSink& sink, QObject* parent)
+    : QObject(parent), session_(session), bar_(bar), panels_(sink), clicks_(*this) {
+  Player& player = session_.Player();
+  PlayList& list = session_.List();
+  connect(&bar_, &StatusBarPanels::Clicked, this,
+          [this](StatusBarButton button, const StatusBarPoint& point) { clicks_.Click(button, point); });
+  connect(&player, &Player::PositionChanged, this, &StatusBarWiring::ShowPosition);
+  connect(&player, &Player::LengthChanged, this, &StatusBarWiring::ShowPosition);
+  connect(&player, &Player::TitleChanged, this, &StatusBarWiring::ShowCaption);
+  connect(&player, &Player::StateChanged, this, &StatusBarWiring::ShowCaption);
+  connect(&list, &PlayList::StatusPositionChanged, this,
+          [this](int position, int count) { panels_.ShowIndex(position - 1, count); });
+  connect(&list, &PlayList::ListActionsEnabled, &bar_, &StatusBarPanels::SetListNonEmpty);
+  connect(&session_.Order(), &PlayOrder::PlayModeChanged, this, &StatusBarWiring::ShowModeIcon);
+  ShowModeIcon(session_.Order().PlayMode());
+  panels_.ShowIndex(list.PlayIndex(), list.TrackCount());
+  ShowPosition();
+}
+
+StatusBarWiring::~StatusBarWiring() = default;
+
+void StatusBarWiring::ShowPosition() {
+  const Player& player = session_.Player();
+  panels_.ShowPosition(player.Position(), player.PlayLength());
+}
+
+void StatusBarWiring::ShowCaption() {
+  PlayList& list = session_.List();
+  panels_.ShowIndex(list.PlayIndex(), list.TrackCount());
+  const bool open = list.PlayIndex() >= 0 && IsMediaOpen(session_.Player().State());
+  panels_.ShowCaption(open ? MakeTrackCaption(list.PlayText(), list.Settings().ShowExt, ExtensionMode::AlwaysDrop)
+                           : QString());
+}
+
+void StatusBarWiring::ShowModeIcon(int mode) {
+  if (mode < 0 || mode >= kPlayModeCount) return;
+  bar_.SetModeIcon(bar_.style()->standardIcon(kModePictures[mode]));
+}
+
+bool StatusBarWiring::ListEmpty() const { return session_.List().TrackCount() == 0; }
+
+bool StatusBarWiring::PopupListShown() const { return popup_ && popup_->isVisible(); }
+
+void StatusBarWiring::ShowPopupList(int panel) {
+  PlayList& list = session_.List();
+  if (!popup_) {
+    popup_ = std::make_unique<QListWidget>();
+    popup_->setWindowFlags(Qt::Popup);
+    popup_->setObjectName(QStringLiteral("TrackPopupList"));
+    popup_->setMouseTracking(true);
+    // The entry under the pointer is the one a click plays.
+    connect(popup_.get(), &QListWidget::itemEntered, popup_.get(),
+            [this](QListWidgetItem* item) { popup_->setCurrentItem(item); });
+    connect(popup_.get(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const int row = popup_->row(item);
+      popup_->hide();
+      session_.List().PlayTrack(row);
+    });
+  }
+  popup_->clear();
+  for (const TrackEntry& entry : list.Entries()) {
+    auto* item = new QListWidgetItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
+    item->setToolTip(entry.Text);
+    popup_->addItem(item);
+  }
+  if (list.PlayIndex() >= 0 && list.PlayIndex() < popup_->count()) popup_->setCurrentRow(list.PlayIndex());
+
+  const QRect at = bar_.PanelRect(panel);
+  const int rows = std::min(popup_->count(), kPopupRows);
+  const int height = rows * std::max(popup_->sizeHintForRow(0), 1) + 2 * popup_->frameWidth();
+  const int width = std::max({kPopupMinimumWidth, at.width(), popup_->sizeHintForColumn(0) + 24});
+  const QScreen* screen = bar_.screen();
+  const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  // Below the panel, or above it when it would not fit below the desktop.
+  int top = at.bottom() + 1;
+  if (top + height > desktop.bottom() + 1) top = at.top() - height;
+  popup_->setGeometry(at.left(), top, width, height);
+  popup_->show();
+  popup_->scrollToItem(popup_->currentItem());
+}
+
+void StatusBarWiring::ClosePopupListAndPlayNext() {
+  if (popup_) popup_->hide();
+  Execute(QStringLiteral("NextAction"));
+}
+
+void StatusBarWiring::EmptyBarDoubleClick() {
+  if (session_.General().ControlForm) Execute(QStringLiteral("ResizeFormAction"));
+}
+
+void StatusBarWiring::Execute(const QString& actionName) { session_.Actions().Execute(actionName); }
+
+// No completion mode is ever set until the power actions exist.
+bool StatusBarWiring::CompletionModeSet() const { return false; }
+void StatusBarWiring::ResetCompletionMode() {}
+
+int StatusBarWiring::PlayMode() const { return session_.Order().PlayMode(); }
+void StatusBarWiring::SetPlayMode(int mode) { session_.Order().SetPlayMode(mode); }
+void StatusBarWiring::SetRate(double rate) { session_.Graph().SetRate(rate); }
+void StatusBarWiring::PlayRandomTrack() { session_.Order().Random(); }
+
+}  // namespace lorvo
