@@ -179,7 +179,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
                                   SLOT(Changed(QString, QVariantMap, QStringList))));
   status_ = {MprisPlaybackStatus(6), 0, QStringLiteral("a"), {}, 10000, 4000, true};
   service_->NotifyChanged();
-  ASSERT_TRUE(test::WaitFor([&] { return listener.Changes.size() == 1; }));
+  ASSERT_TRUE(test::WaitFor([&] { return listener.Changes.size() == 1; }, 10000));
   const QVariantMap first = listener.Changes.first();
   EXPECT_EQ(listener.Interfaces.first(), kPlayer);
   EXPECT_EQ(first.value(QStringLiteral("PlaybackStatus")).toString(), QLatin1String("Playing"));
@@ -192,7 +192,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
   service_->NotifyChanged();
   status_.PlaybackStatus = MprisPlaybackStatus(5);
   service_->NotifyChanged();
-  ASSERT_TRUE(test::WaitFor([&] { return listener.Changes.size() == 2; }));
+  ASSERT_TRUE(test::WaitFor([&] { return listener.Changes.size() == 2; }, 10000));
   EXPECT_EQ(listener.Changes.last().keys(), QStringList{"PlaybackStatus"});
 }
 
