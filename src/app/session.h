@@ -11,6 +11,7 @@ namespace lorvo {
 
 class ActionCatalogue;
 class FileTypes;
+class MenuFiller;
 class MediaBackend;
 class PlayList;
 class SeekBarControl;
@@ -53,6 +54,8 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  // The tools menu's items.
+  MenuFiller& ToolMenuFiller();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();
