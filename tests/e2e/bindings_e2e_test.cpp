@@ -1,6 +1,8 @@
 // The real program on a private X server and a private session bus: keys in
 // its window, a global hot key while another window has the focus, the
 // display's context menu, and the MPRIS service driven by dbus-send.
+#include <optional>
+
 #include "program_fixture.h"
 
 namespace lorvo {
@@ -39,48 +41,52 @@ class BindingsE2E : public test::ProgramE2E {
       }
   }
 
-  // Runs a tool to its end; its standard output, or a null string on failure.
-  QString Run(const QString& program, const QStringList& args, bool onDisplay = true) {
+  // Runs a tool to its end; its standard output, nothing when it failed.
+  std::optional<QString> Run(const QString& program, const QStringList& args, bool onDisplay = true) {
     QProcess tool;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (onDisplay) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(X()->Display()));
     tool.setProcessEnvironment(env);
     tool.start(program, args);
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
-      lastError_ = QString::fromLocal8Bit(tool.readAllStandardError());
-      return {};
+      lastError_ = program + QLatin1Char(' ') + args.join(u' ') + QStringLiteral(": ") +
+                   QString::fromLocal8Bit(tool.readAllStandardError());
+      return std::nullopt;
     }
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
   }
-  QString XDoTool(const QStringList& args) { return Run(QStringLiteral("xdotool"), args); }
+  std::optional<QString> XDoTool(const QStringList& args) { return Run(QStringLiteral("xdotool"), args); }
 
   // The visible windows of a process, waiting until it has one.
   QStringList WindowsOf(qint64 pid) {
     const QString found = XDoTool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--pid"), QString::number(pid)});
+                                   QStringLiteral("--pid"), QString::number(pid)})
+                              .value_or(QString());
     return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
 
   // There is no window manager on the private server: the focus is set directly.
   bool Focus(const QString& window) {
-    return !XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).isNull();
+    return XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).has_value();
   }
-  bool Key(const QString& keys) { return !XDoTool({QStringLiteral("key"), keys}).isNull(); }
+  bool Key(const QString& keys) { return XDoTool({QStringLiteral("key"), keys}).has_value(); }
 
-  // dbus-send to the player's MPRIS object; its reply, or a null string.
-  QString Mpris(const QStringList& message) {
+  // dbus-send to the player's MPRIS object; its reply, nothing when it failed.
+  std::optional<QString> Mpris(const QStringList& message) {
     QStringList args{QStringLiteral("--bus=") + address_, QStringLiteral("--print-reply"),
                      QStringLiteral("--dest=org.mpris.MediaPlayer2.LorvoPlayer"), QStringLiteral("/org/mpris/MediaPlayer2")};
     return Run(QStringLiteral("dbus-send"), args + message, false);
   }
+  // Empty when the player does not answer.
   QString PlayerProperty(const QString& name) {
     return Mpris({QStringLiteral("org.freedesktop.DBus.Properties.Get"),
-                  QStringLiteral("string:org.mpris.MediaPlayer2.Player"), QStringLiteral("string:") + name});
+                  QStringLiteral("string:org.mpris.MediaPlayer2.Player"), QStringLiteral("string:") + name})
+        .value_or(QString());
   }
   // The position the player reports over MPRIS in milliseconds, -1 when it does not answer.
   qint64 MprisPosition() {
     const QString reply = PlayerProperty(QStringLiteral("Position"));
-    return reply.isNull() ? -1 : reply.section(QLatin1Char(' '), -1).toLongLong() / 1000;
+    return reply.isEmpty() ? -1 : reply.section(QLatin1Char(' '), -1).toLongLong() / 1000;
   }
 
   // The position logged with the first change to `state` after `from`, -1 when none.
@@ -137,9 +143,8 @@ TEST_F(BindingsE2E, ARightClickOnTheDisplayOpensTheDisplayMenu) {
 
   // The display fills the left of the window below the bars.
   const qsizetype from = Log(player).size();
-  ASSERT_FALSE(XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(), QStringLiteral("150"),
-                        QStringLiteral("250"), QStringLiteral("click"), QStringLiteral("3")})
-                   .isNull())
+  ASSERT_TRUE(XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(), QStringLiteral("150"),
+                       QStringLiteral("250"), QStringLiteral("click"), QStringLiteral("3")}))
       << lastError_.toStdString();
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("menu: DisplayMenu"), 30000, from)) << Log(player).toStdString();
   // The menu is a window of its own on the screen.
@@ -164,13 +169,13 @@ TEST_F(BindingsE2E, AHotKeyFromTheSettingsWorksWhileAnotherWindowHasTheFocus) {
   const QStringList others = WindowsOf(other_.processId());
   ASSERT_FALSE(others.isEmpty()) << lastError_.toStdString();
   ASSERT_TRUE(Focus(others.first())) << lastError_.toStdString();
-  ASSERT_EQ(XDoTool({QStringLiteral("getwindowfocus")}), others.first());
+  ASSERT_EQ(XDoTool({QStringLiteral("getwindowfocus")}).value_or(QString()), others.first());
 
   const qsizetype from = Log(player).size();
   ASSERT_TRUE(Key(QStringLiteral("ctrl+alt+p"))) << lastError_.toStdString();
   EXPECT_TRUE(WaitForLog(player, QStringLiteral("state: 5"), 30000, from)) << Log(player).toStdString();
   // The player did not take the focus for it.
-  EXPECT_EQ(XDoTool({QStringLiteral("getwindowfocus")}), others.first());
+  EXPECT_EQ(XDoTool({QStringLiteral("getwindowfocus")}).value_or(QString()), others.first());
 }
 
 TEST_F(BindingsE2E, MprisPausesPlaysAndNamesTheTrack) {
@@ -187,12 +192,12 @@ TEST_F(BindingsE2E, MprisPausesPlaysAndNamesTheTrack) {
       << metadata.toStdString();
 
   qsizetype from = Log(player).size();
-  ASSERT_FALSE(Mpris({QStringLiteral("org.mpris.MediaPlayer2.Player.Pause")}).isNull()) << lastError_.toStdString();
+  ASSERT_TRUE(Mpris({QStringLiteral("org.mpris.MediaPlayer2.Player.Pause")})) << lastError_.toStdString();
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("state: 5"), 30000, from)) << Log(player).toStdString();
   EXPECT_TRUE(PlayerProperty(QStringLiteral("PlaybackStatus")).contains(QStringLiteral("\"Paused\"")));
 
   from = Log(player).size();
-  ASSERT_FALSE(Mpris({QStringLiteral("org.mpris.MediaPlayer2.Player.Play")}).isNull()) << lastError_.toStdString();
+  ASSERT_TRUE(Mpris({QStringLiteral("org.mpris.MediaPlayer2.Player.Play")})) << lastError_.toStdString();
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("state: 6"), 30000, from)) << Log(player).toStdString();
   EXPECT_TRUE(PlayerProperty(QStringLiteral("PlaybackStatus")).contains(QStringLiteral("\"Playing\"")));
 }
