@@ -14,6 +14,7 @@
 #include "engine/filter_graph.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
+#include "input/action_families.h"
 #include "input/hot_key_grabber.h"
 #include "input/sys_hot_key.h"
 #include "input/startup_rule.h"
@@ -437,10 +438,11 @@ void Session::WireActions() {
   actions.SetHandler(ActionFamily::Tracks, [&order](QAction*, std::optional<int> value) {
     if (value) order.PlayTrackAction(*value);
   });
+  // Only the family's own members: every other action would read as the
+  // family's no-match value.
   const auto checkFamily = [&actions](ActionFamily family, int current) {
-    for (int i = 0; i < actions.Count(); ++i)
-      if (const auto value = actions.FamilyValue(family, actions.At(i)))
-        actions.SetChecked(actions.At(i), *value == current);
+    for (const FamilyMember& member : ActionFamilyInfo(family).Members)
+      actions.SetChecked(actions.Find(QLatin1String(member.Name)), member.Value == current);
   };
   actions.SetHandler(ActionFamily::PlayModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
     const RadioChoice choice =

@@ -202,5 +202,16 @@ TEST_F(SessionTest, WithoutTheirSectionsTheBindingsAreWrittenAsTheFactoryFileHas
   EXPECT_EQ(SectionLines(saved, QStringLiteral("Skin")), QStringList{QStringLiteral("SkinDirectory=\"\"")});
 }
 
+TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
+  // Sort mode 0 ("none") once checked every other checkable action as well.
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nPlayMode=0\r\nSortMode=0\r\n");
+  auto session = Make({});
+  const ActionCatalogue& actions = session->Actions();
+  QStringList checked;
+  for (int i = 0; i < actions.Count(); ++i)
+    if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
+  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SortNoneAction"}));
+}
+
 }  // namespace
 }  // namespace lorvo
