@@ -171,9 +171,13 @@ TEST_F(BindingsE2E, AHotKeyFromTheSettingsWorksWhileAnotherWindowHasTheFocus) {
   ASSERT_TRUE(Focus(others.first())) << lastError_.toStdString();
   ASSERT_EQ(XDoTool({QStringLiteral("getwindowfocus")}).value_or(QString()), others.first());
 
+  // Hot keys are taken at the very end of the start-up, just after playing
+  // begins; pausing twice does no harm, so the key is pressed until it works.
   const qsizetype from = Log(player).size();
-  ASSERT_TRUE(Key(QStringLiteral("ctrl+alt+p"))) << lastError_.toStdString();
-  EXPECT_TRUE(WaitForLog(player, QStringLiteral("state: 5"), 30000, from)) << Log(player).toStdString();
+  EXPECT_TRUE(WaitFor(
+      [&] { return Key(QStringLiteral("ctrl+alt+p")) && WaitForLog(player, QStringLiteral("state: 5"), 5000, from); },
+      60000))
+      << lastError_.toStdString() << Log(player).toStdString();
   // The player did not take the focus for it.
   EXPECT_EQ(XDoTool({QStringLiteral("getwindowfocus")}).value_or(QString()), others.first());
 }
