@@ -135,7 +135,7 @@ TEST_F(BindingsE2E, SpacePausesAndPlaysAndCtrlRightSkipsForward) {
   EXPECT_GE(PositionAtState(player, 6, from), paused + 9000) << Log(player).toStdString();
 }
 
-TEST_F(BindingsE2E, ARightClickOnTheDisplayOpensTheDisplayMenu) {
+TEST_F(BindingsE2E, ARightClickOnTheDisplayOpensItsMenu) {
   QProcess& player = StartPlaying(QStringLiteral("menu"));
   const QStringList windows = WindowsOf(player.processId());
   ASSERT_FALSE(windows.isEmpty()) << lastError_.toStdString();
@@ -146,7 +146,16 @@ TEST_F(BindingsE2E, ARightClickOnTheDisplayOpensTheDisplayMenu) {
   ASSERT_TRUE(XDoTool({QStringLiteral("mousemove"), QStringLiteral("--window"), windows.first(), QStringLiteral("150"),
                        QStringLiteral("250"), QStringLiteral("click"), QStringLiteral("3")}))
       << lastError_.toStdString();
-  ASSERT_TRUE(WaitForLog(player, QStringLiteral("menu: DisplayMenu"), 30000, from)) << Log(player).toStdString();
+  // The display's own menu; where the right button is a mouse gesture, its
+  // built-in binding ("R") shows the standard menu instead.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const QString log = Log(player);
+        return log.indexOf(QStringLiteral("menu: DisplayMenu"), from) >= 0 ||
+               log.indexOf(QStringLiteral("menu: StandardMenu"), from) >= 0;
+      },
+      30000))
+      << Log(player).toStdString();
   // The menu is a window of its own on the screen.
   EXPECT_TRUE(WaitFor([&] { return WindowsOf(player.processId()).size() > windows.size(); }, 30000));
   // It plays on while the menu is open.
