@@ -8,10 +8,13 @@
 #include "app/command_line_processor.h"
 #include "app/command_line_switches.h"
 #include "app/general_binding.h"
+#include "app/stored_bindings.h"
+#include "core/path_rules.h"
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
+#include "input/action_families.h"
 #include "input/hot_key_grabber.h"
 #include "input/sys_hot_key.h"
 #include "input/startup_rule.h"
@@ -50,6 +53,7 @@
 #include "settings/settings_store.h"
 #include "settings/settings_upgrade.h"
 #include "settings/system_section.h"
+#include "tools/tool_menu.h"
 
 namespace lorvo {
 namespace {
@@ -288,7 +292,13 @@ struct Session::Parts {
         hotKeySection(hotKeyValues, names, &hotKeyOwner),
         playSection(playValues),
         typesOwner(types),
-        fileExtSection(fileExtValues, &typesOwner) {
+        fileExtSection(fileExtValues, &typesOwner),
+        bindings(names),
+        toolMenu(bindings.Tools(), [this, &startup] {
+          return ToolFolders{WithoutTrailingDelimiter(general.SaveImagePath),
+                             WithoutTrailingDelimiter(startup.ProgramFolder),
+                             WithoutTrailingDelimiter(startup.DataFolder)};
+        }) {
     seek.SetFilterGraph(&graph);
   }
 
@@ -347,6 +357,8 @@ struct Session::Parts {
   FileTypesOwner typesOwner;
   FileExtSettings fileExtValues;
   FileExtSection fileExtSection;
+  StoredBindings bindings;
+  ToolMenu toolMenu;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -362,6 +374,7 @@ ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
+MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 
 void Session::Create() {
   Parts& p = *parts_;
@@ -386,6 +399,7 @@ void Session::Create() {
   p.store.AddSection(SaveItem::HotKey, p.hotKeySection);
   p.store.AddSection(SaveItem::Play, p.playSection);
   p.store.AddSection(SaveItem::FileExt, p.fileExtSection);
+  p.bindings.AddTo(p.store);
   // No global keys while a modal dialog is open.
   p.actions.Modal().SetHooks({[&p] { p.hotKeys.SetEnabled(false); }, [&p] { p.hotKeys.SetEnabled(true); },
                               [this] { ui_.ForceForeground(); }});
@@ -396,6 +410,7 @@ void Session::Create() {
   p.store.LoadAtCreation();
   p.generalSection.Read(p.store.Memory());
   p.fileExtSection.Read(p.store.Memory());
+  p.bindings.ReadAtCreation(p.store.Memory());
   WireActions();
 }
 
@@ -424,10 +439,11 @@ void Session::WireActions() {
   actions.SetHandler(ActionFamily::Tracks, [&order](QAction*, std::optional<int> value) {
     if (value) order.PlayTrackAction(*value);
   });
+  // Only the family's own members: every other action would read as the
+  // family's no-match value.
   const auto checkFamily = [&actions](ActionFamily family, int current) {
-    for (int i = 0; i < actions.Count(); ++i)
-      if (const auto value = actions.FamilyValue(family, actions.At(i)))
-        actions.SetChecked(actions.At(i), *value == current);
+    for (const FamilyMember& member : ActionFamilyInfo(family).Members)
+      actions.SetChecked(actions.Find(QLatin1String(member.Name)), member.Value == current);
   };
   actions.SetHandler(ActionFamily::PlayModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
     const RadioChoice choice =
@@ -463,6 +479,7 @@ void Session::FirstPaint(bool firstInstance) {
   Parts& p = *parts_;
   QStringList tokens = startup_.Arguments;
   if (startup_.ControlAtStart) tokens << QStringLiteral("/Add");
+  p.bindings.ReadButtons(p.store.Memory());
   if (p.general.RestoreHistory) {
     p.historySection.Read(p.store.Memory());
     p.history.LoadFile(startup_.DataFolder + QLatin1String(kHistoryFile));
@@ -479,6 +496,7 @@ void Session::FirstPaint(bool firstInstance) {
   const CommandLineResult result = p.processor.ProcessCommandLine(tokens, false, startup_.WorkingFolder);
   if (!result.NewGiven && p.list.TrackCount() == 0 && !startup_.ControlAtStart && previousExitOk_) RestoreLastRun();
   p.actions.SetInteractive(true);
+  p.bindings.ReadLateBindings(p.store.Memory());
   p.favorites.LoadFile(startup_.DataFolder + QLatin1String(kFavoriteFile));
   p.shortCutSection.Read(p.store.Memory());
   p.hotKeySection.Read(p.store.Memory());

@@ -11,6 +11,7 @@ namespace lorvo {
 
 class ActionCatalogue;
 class FileTypes;
+class MenuFiller;
 class MediaBackend;
 class PlayList;
 class SeekBarControl;
@@ -55,6 +56,8 @@ class Session {
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
   PlayOrder& Order();
+  // The tools menu's items.
+  MenuFiller& ToolMenuFiller();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "app/ui/menus/action_proxy.h"
 #include "input/action_catalogue.h"
 
 namespace lorvo {
@@ -327,7 +328,9 @@ TEST_F(MainMenusTest, TheStandardMenuOffersFavoritesToolsAndExitOnlyWhereTheWind
   QStringList shown = Open(standard);
   EXPECT_FALSE(shown.contains(QStringLiteral("お気に入り(&A)")));
   EXPECT_FALSE(shown.contains(QStringLiteral("ツール(&T)")));
-  EXPECT_NE(shown.last(), Action("ExitAction")->text());
+  // The proxy item shows the action's caption and its key.
+  const QString exitText = WithShortcutText(Action("ExitAction")->text(), Action("ExitAction"));
+  EXPECT_NE(shown.last(), exitText);
 
   MenuSituation bare;
   bare.TitleBarShown = false;
@@ -336,7 +339,7 @@ TEST_F(MainMenusTest, TheStandardMenuOffersFavoritesToolsAndExitOnlyWhereTheWind
   shown = Open(standard);
   EXPECT_TRUE(shown.contains(QStringLiteral("お気に入り(&A)")));
   EXPECT_TRUE(shown.contains(QStringLiteral("ツール(&T)")));
-  EXPECT_EQ(shown.last(), Action("ExitAction")->text());
+  EXPECT_EQ(shown.last(), exitText);
 
   // Exit stays in the file menu whatever the standard menu shows.
   SetSituation(usual);
@@ -351,7 +354,7 @@ TEST_F(MainMenusTest, TheStandardMenuExitFollowsTheActionAndExecutesIt) {
   QMenu* standard = Menu("StandardMenu");
   Open(standard);
   QAction* exit = standard->actions().back();
-  EXPECT_EQ(exit->text(), Action("ExitAction")->text());
+  EXPECT_EQ(exit->text(), WithShortcutText(Action("ExitAction")->text(), Action("ExitAction")));
   EXPECT_FALSE(exit->isEnabled());
   int closed = 0;
   catalogue_.SetCloseFunction([&] { ++closed; });
@@ -424,6 +427,16 @@ TEST_F(MainMenusTest, PopupActionsAndRightClicksShowTheirMenus) {
   EXPECT_TRUE(Menu("DisplayMenu")->isVisible());
   Menu("DisplayMenu")->hide();
   EXPECT_FALSE(Menu("FileMenu")->isVisible());
+}
+
+TEST_F(MainMenusTest, ItemsShowTheirActionsKeysAsTheyChange) {
+  QAction* play = Action("PlayOrPauseAction");
+  EXPECT_EQ(play->shortcut(), QKeySequence(Qt::Key_Space));
+  EXPECT_EQ(Action("SlowForwardAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Right));
+  catalogue_.SetShortCut(catalogue_.IndexOf(play), 0x4000 | 'P');
+  EXPECT_EQ(play->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  catalogue_.SetShortCut(catalogue_.IndexOf(play), 0);
+  EXPECT_TRUE(play->shortcut().isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "core/text_codec.h"
 #include "engine/fake_backend.h"
 #include "engine/filter_graph.h"
 #include "engine/renderer_table.h"
@@ -13,6 +14,7 @@
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
 #include "settings/general_settings.h"
+#include "settings/ini_file.h"
 #include "support/temp_folder.h"
 
 namespace lorvo {
@@ -128,6 +130,87 @@ TEST_F(SessionTest, ARegistrationRunSavesNothingAtClose) {
   run->Close();
   EXPECT_EQ(folder.Read("LorvoPlayer.ini"), settings);
   EXPECT_FALSE(QFile::exists(folder.File("Playlist.m3u")));
+}
+
+// The settings file after one run that read it (or found none) and closed.
+IniFile AfterOneRun(std::unique_ptr<Session> session, const QString& settingsFile) {
+  session->FirstPaint(true);
+  session->Close();
+  IniFile saved;
+  EXPECT_EQ(saved.Load(settingsFile), IniFile::LoadResult::Loaded);
+  return saved;
+}
+
+QStringList SectionLines(const IniFile& ini, const QString& section) {
+  QStringList lines;
+  for (const QString& key : ini.KeyNames(section)) lines << key + QLatin1Char('=') + ini.Value(section, key).value_or(QString());
+  return lines;
+}
+
+TEST_F(SessionTest, BindingsWithoutAFeatureYetComeBackAsTheyWereRead) {
+  const QString settings = QStringLiteral(
+      "[System]\r\nVersion=\"3.0.0.0\"\r\nExitSuccess=1\r\n\r\n"
+      "[Button]\r\nCount=4\r\nItem0Action=\"stopaction\"\r\nItem1Action=\"NoSuchAction\"\r\nItem2Action=\"\"\r\n"
+      "Item3Action=\"PlayOrPauseAction\"\r\n\r\n"
+      "[Skin]\r\nSkinDirectory=\"青\"\r\n\r\n"
+      "[Mouse]\r\nCount=2\r\nItem0Gesture=\"L\"\r\nItem0Action=\"NoSuchAction\"\r\nItem1Gesture=\"R↑\"\r\n"
+      "Item1Action=\"StopAction\"\r\n\r\n"
+      "[ShortCut]\r\nPlayAction=32\r\nNoSuchAction=33\r\n\r\n"
+      "[NotifyIcon]\r\nItem0=\"NoSuchAction\"\r\nItem1=\"PlayAction\"\r\n\r\n"
+      "[Tool]\r\nCount=2\r\nItem0FileName=\"$IMGDIR\"\r\nItem1Caption=\"編集(&E)\"\r\nItem1FileName=\"gimp\"\r\n"
+      "Item1Parameters=\"\"\"$FILE\"\"\"\r\nItem1Directory=\"/tmp\"\r\nItem1ShowCmd=7\r\nItem1Option=2\r\n");
+  folder.Write("LorvoPlayer.ini", *EncodeCp932(settings));
+  const IniFile saved = AfterOneRun(Make({}), folder.File(QStringLiteral("LorvoPlayer.ini")));
+
+  // A button naming no action becomes a separator; names take the catalogue's spelling.
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("Button")),
+            QStringList({"Count=4", "Item0Action=\"StopAction\"", "Item1Action=\"\"", "Item2Action=\"\"",
+                         "Item3Action=\"PlayOrPauseAction\""}));
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("Skin")), QStringList{QStringLiteral("SkinDirectory=\"青\"")});
+  // A gesture naming no action stays, without one.
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("Mouse")),
+            QStringList({"Count=2", "Item0Gesture=\"L\"", "Item0Action=\"\"", QStringLiteral("Item1Gesture=\"R↑\""),
+                         "Item1Action=\"StopAction\""}));
+  // A shortcut of no action is dropped; every action missing has none.
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("ShortCut")), QStringList{QStringLiteral("PlayAction=32")});
+  // Always twelve tray events; missing and unknown ones are none.
+  QStringList tray{QStringLiteral("Item0=\"\""), QStringLiteral("Item1=\"PlayAction\"")};
+  for (int i = 2; i < 12; ++i) tray << QStringLiteral("Item%1=\"\"").arg(i);
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("NotifyIcon")), tray);
+  // A tool without a caption is named after its place.
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("Tool")),
+            QStringList({"Count=2", "Item0Caption=\"Tool0\"", "Item0FileName=\"$IMGDIR\"", "Item0Parameters=\"\"",
+                         "Item0Directory=\"\"", "Item0ShowCmd=11", "Item0Option=0", QStringLiteral("Item1Caption=\"編集(&E)\""),
+                         "Item1FileName=\"gimp\"", "Item1Parameters=\"\"\"$FILE\"\"\"", "Item1Directory=\"/tmp\"",
+                         "Item1ShowCmd=7", "Item1Option=2"}));
+
+  // A second run reads what the first wrote and writes the same again.
+  const IniFile again = AfterOneRun(Make({}), folder.File(QStringLiteral("LorvoPlayer.ini")));
+  for (const char* section : {"Button", "Skin", "Mouse", "ShortCut", "NotifyIcon", "Tool"})
+    EXPECT_EQ(SectionLines(again, QLatin1String(section)), SectionLines(saved, QLatin1String(section))) << section;
+}
+
+TEST_F(SessionTest, WithoutTheirSectionsTheBindingsAreWrittenAsTheFactoryFileHasThem) {
+  IniFile factory;
+  ASSERT_EQ(factory.Load(QStringLiteral(LORVO_DATA_FOLDER "Preferences/Default.ini")), IniFile::LoadResult::Loaded);
+  const IniFile saved = AfterOneRun(Make({}), folder.File(QStringLiteral("LorvoPlayer.ini")));
+  for (const char* section : {"Button", "Mouse", "ShortCut", "NotifyIcon", "Tool"}) {
+    EXPECT_FALSE(SectionLines(saved, QLatin1String(section)).isEmpty()) << section;
+    EXPECT_EQ(SectionLines(saved, QLatin1String(section)), SectionLines(factory, QLatin1String(section))) << section;
+  }
+  // No skin chosen.
+  EXPECT_EQ(SectionLines(saved, QStringLiteral("Skin")), QStringList{QStringLiteral("SkinDirectory=\"\"")});
+}
+
+TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
+  // Sort mode 0 ("none") once checked every other checkable action as well.
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nPlayMode=0\r\nSortMode=0\r\n");
+  auto session = Make({});
+  const ActionCatalogue& actions = session->Actions();
+  QStringList checked;
+  for (int i = 0; i < actions.Count(); ++i)
+    if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
+  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SortNoneAction"}));
 }
 
 }  // namespace

@@ -239,6 +239,7 @@ void TPlayerForm::WireActions() {
 
   menus_ = new MainMenus(*actions_, this);
   menus_->BuildMenuBar(menuBar());
+  menus_->SetFiller(MenuPlace::Tools, &session_->ToolMenuFiller());
   menus_->InstallPopupHandlers([this] { ForceForeground(); });
   menus_->AttachContextMenu(display_, "DisplayMenu");
   menus_->AttachContextMenu(listBox_, "ListBoxMenu");

@@ -1,6 +1,7 @@
 #include "app/ui/menus/main_menus.h"
 
 #include <QCursor>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -10,6 +11,9 @@
 #include "app/ui/menus/action_proxy.h"
 #include "app/ui/menus/menu_items.h"
 #include "input/action_catalogue.h"
+#include "input/shortcut_code.h"
+
+Q_LOGGING_CATEGORY(lcMenus, "lorvo.menus", QtWarningMsg)
 
 namespace lorvo {
 
@@ -20,10 +24,20 @@ MainMenus::MainMenus(ActionCatalogue& catalogue, QWidget* window) : QObject(wind
     menu->setObjectName(QLatin1String(info.Name));
     byName_.insert(menu->objectName(), menu);
     states_[menu].Name = menu->objectName();
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { Refresh(menu); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+      qCDebug(lcMenus).noquote() << "menu:" << menu->objectName();
+      Refresh(menu);
+    });
     connect(menu, &QMenu::aboutToHide, this, [this, menu] { ApplyOpeningRules(menu->objectName(), false); });
   }
   for (const MenuInfo& info : MenuTable()) AddItems(byName_.value(QLatin1String(info.Name)), info.Items);
+  // Menus show each action's key as its Qt shortcut; the key filter keeps Qt
+  // from running it, so keys still resolve in the catalogue's order.
+  const auto showShortCut = [this](int index) {
+    catalogue_.At(index)->setShortcut(ShortCutSequence(catalogue_.ShortCut(index)));
+  };
+  for (int index = 0; index < catalogue_.Count(); ++index) showShortCut(index);
+  connect(&catalogue_, &ActionCatalogue::ShortCutChanged, this, showShortCut);
 }
 
 MainMenus::~MainMenus() = default;
