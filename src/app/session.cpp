@@ -361,6 +361,7 @@ lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
+SettingsStore& Session::Store() { return parts_->store; }
 
 void Session::Create() {
   Parts& p = *parts_;

@@ -14,6 +14,7 @@ class FileTypes;
 class MediaBackend;
 class PlayList;
 class SeekBarControl;
+class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
@@ -53,6 +54,8 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  // The settings file; window sections register here and read its memory copy.
+  SettingsStore& Store();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -29,6 +29,7 @@
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
 #include "app/ui/menus/main_menus.h"
+#include "app/ui/window_frame.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -155,6 +156,7 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
   session_->Create();
   WireActions();
   WirePlayer();
+  WireWindowFrame();
 
   if (!handOffSocket.isEmpty()) {
     server_ = std::make_unique<InstanceServer>();
@@ -338,6 +340,7 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 
 void TPlayerForm::DeferredInitialisation() {
   messages_->SetMessagesOn(true);
+  frame_->FirstPaint();
   session_->FirstPaint(firstInstance_);
 }
 

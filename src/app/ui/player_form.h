@@ -24,6 +24,7 @@ class OsdPanel;
 class Session;
 class TTrackBarEx;
 class VideoDisplay;
+class WindowFrame;
 
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
@@ -56,6 +57,7 @@ class TPlayerForm : public QMainWindow {
   void WireActions();
   void WirePlayer();
   void WireMediaService();
+  void WireWindowFrame();
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
@@ -67,6 +69,7 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<GstBackend> backend_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<WindowFrame> frame_;
   ActionCatalogue* actions_ = nullptr;
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;
