@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QListWidget>
+#include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include "app/session.h"
+#include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
 #include "app/ui/window_states.h"
 #include "controls/osd_panel.h"
@@ -232,5 +236,48 @@ TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
   EXPECT_EQ(session->List().PlayFileName(), b);
 }
 
+// Receives the addresses the help command hands to the desktop.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(WindowFrameTest, SystemMenuLeadsWithTheMenuBarOrPlayWhenMinimisedAndHelpOpensTheHelpPage) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  WindowCommands commands(*form, actions, frame->States(), folder.Path());
+  const auto firstAndEnabled = [&] {
+    std::unique_ptr<QMenu> menu(commands.BuildSystemMenu());
+    QStringList enabled;
+    for (QAction* item : menu->actions())
+      if (!item->isSeparator() && item->isEnabled()) enabled << item->text();
+    return std::make_pair(menu->actions().first(), enabled);
+  };
+  auto [first, enabled] = firstAndEnabled();
+  EXPECT_EQ(first, actions.Find(QStringLiteral("MainMenuBarAction")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("元のサイズに戻す(&R)")));
+  EXPECT_TRUE(enabled.contains(QStringLiteral("移動(&M)")));
+
+  form->showMinimized();
+  std::tie(first, enabled) = firstAndEnabled();
+  EXPECT_EQ(first, actions.Find(QStringLiteral("PlayOrPauseAction")));
+  EXPECT_TRUE(enabled.contains(QStringLiteral("元のサイズに戻す(&R)")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("最小化(&N)")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("移動(&M)")));
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+  EXPECT_TRUE(actions.Execute(QStringLiteral("HelpAction")));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls.first().toLocalFile(), folder.File(QStringLiteral("help/index.html")));
+}
+
 }  // namespace
 }  // namespace lorvo
+
+#include "window_frame_test.moc"

@@ -240,7 +240,7 @@ void TPlayerForm::WireActions() {
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
   window.LeaveFullScreen = [this] { showNormal(); };
-  window.MenuBarsHidden = [this] { return !menuBar()->isVisible(); };
+  window.MenuBarsHidden = [this] { return !menuBar()->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
