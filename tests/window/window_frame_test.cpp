@@ -7,8 +7,6 @@
 #include <QDesktopServices>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
-#include <QToolBar>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSplitter>
@@ -17,7 +15,6 @@
 #include <QUrl>
 
 #include "app/session.h"
-#include "app/ui/bar_drag.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
 #include "app/ui/window_states.h"
@@ -237,36 +234,6 @@ TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
   drop.Drop({b}, display);
   EXPECT_EQ(foregrounds, 1);
   EXPECT_EQ(session->List().PlayFileName(), b);
-}
-
-TEST_F(WindowFrameTest, DoubleClickOnAnEmptyBarAreaFitsTheWindowOnlyWithControlForm) {
-  Make();
-  auto* bar = form->addToolBar(QStringLiteral("ButtonBar"));
-  bar->addAction(session->Actions().Find(QStringLiteral("PlayOrPauseAction")));
-  ShowAndStart();
-  int resized = 0;
-  ActionCatalogue& actions = session->Actions();
-  actions.SetHandler(QStringLiteral("ResizeFormAction"), [&resized](QAction*) { ++resized; });
-  bool controlForm = true;
-  BarDrag drag(*form, actions, [] { return false; }, [&controlForm] { return controlForm; });
-  drag.Watch(bar);
-  const QPoint empty(bar->width() - 3, bar->height() / 2);
-  const QPoint onButton = bar->actionGeometry(bar->actions().first()).center();
-  EXPECT_TRUE(BarDrag::EmptyAt(bar, empty));
-  EXPECT_FALSE(BarDrag::EmptyAt(bar, onButton));
-  EXPECT_TRUE(BarDrag::EmptyAt(form->menuBar(), QPoint(form->menuBar()->width() - 3, 3)));
-  EXPECT_FALSE(BarDrag::EmptyAt(form->menuBar(), form->menuBar()->actionGeometry(form->menuBar()->actions().first()).center()));
-
-  const auto doubleClick = [&](const QPoint& at) {
-    QMouseEvent event(QEvent::MouseButtonDblClick, at, bar->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(bar, &event);
-  };
-  doubleClick(empty);
-  EXPECT_EQ(resized, 1);
-  controlForm = false;
-  doubleClick(empty);
-  EXPECT_EQ(resized, 1);
 }
 
 // Receives the addresses the help command hands to the desktop.

@@ -1,14 +1,11 @@
 #include "app/ui/window_frame.h"
 
 #include <QMainWindow>
-#include <QMenuBar>
-#include <QToolBar>
 
 #include <algorithm>
 
 #include "app/command_line_processor.h"
 #include "app/session.h"
-#include "app/ui/bar_drag.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
 #include "app/ui/window_states.h"
@@ -44,12 +41,6 @@ WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstIn
       &form, list, [&session] { return session.Ready() && session.Actions().Modal().Depth() == 0; },
       [&session] { return TrackCommands(session.List(), session.Player(), session.Startup().ProgramFolder); },
       [forceForeground = std::move(forceForeground)] { forceForeground(); }});
-  const GeneralSettings& general = session.General();
-  barDrag_ = std::make_unique<BarDrag>(
-      form, actions, [this, &general] { return !layout_->Values().TitleBar || general.ControlForm; },
-      [&general] { return general.ControlForm; });
-  barDrag_->Watch(form.menuBar());
-  for (QToolBar* bar : form.findChildren<QToolBar*>()) barDrag_->Watch(bar);
   sections_ = std::make_unique<Sections>(*layout_, *states_);
 
   SettingsStore& store = session.Store();

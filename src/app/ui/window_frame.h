@@ -12,7 +12,6 @@
 
 namespace lorvo {
 
-class BarDrag;
 class Session;
 class WindowCommands;
 class WindowDrop;
@@ -40,7 +39,6 @@ class WindowFrame {
   std::unique_ptr<WindowStates> states_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<WindowDrop> drop_;
-  std::unique_ptr<BarDrag> barDrag_;
   std::unique_ptr<Sections> sections_;
 };
 
