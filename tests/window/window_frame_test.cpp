@@ -171,13 +171,22 @@ TEST_F(WindowFrameTest, MaximisedAndFullScreenAreRestoredAndTheNormalRectangleSa
   EXPECT_EQ(ini.ReadInteger(u"Control", u"Left", 0), 20);
 }
 
-TEST_F(WindowFrameTest, FilesGivenAtStartKeepTheSavedStateButNotFullScreen) {
+TEST_F(WindowFrameTest, AMinimisedWindowComesBackMinimisedUnlessFilesWereGiven) {
   folder.Write("LorvoPlayer.ini",
-               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nRestoreWindow=1\r\n\r\n"
-               "[Window]\r\nWindowState=1\r\nFullScreen=1\r\n");
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Window]\r\nWindowState=1\r\nFullScreen=0\r\n");
+  Make();
+  // Minimising waits until the window is visible.
+  EXPECT_FALSE(form->windowState().testFlag(Qt::WindowMinimized));
+  ShowAndStart();
+  EXPECT_TRUE(form->isMinimized());
+}
+
+TEST_F(WindowFrameTest, FilesGivenAtStartKeepTheWindowStateButFullScreenFollows) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Window]\r\nWindowState=1\r\nFullScreen=1\r\n");
+  // An absolute name begins with "/" and is still a file.
   Make({folder.Write("clip.avi", "x")});
   ShowAndStart();
-  // Minimising waits for a visible window and files forbid it; full screen follows.
   EXPECT_FALSE(form->isMinimized());
   EXPECT_TRUE(form->isFullScreen());
 }
