@@ -30,6 +30,7 @@
 #include "engine/ui/video_display.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/window_frame.h"
+#include "app/ui/window_states.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -239,7 +240,7 @@ void TPlayerForm::WireActions() {
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
-  window.LeaveFullScreen = [this] { showNormal(); };
+  window.LeaveFullScreen = [this] { frame_->States().SetFullScreen(false); };
   window.MenuBarsHidden = [this] { return !menuBar()->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
