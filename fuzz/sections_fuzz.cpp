@@ -1,4 +1,4 @@
-// The list-valued sections read whatever a settings file holds: any bytes
+// The sections read whatever a settings file holds: any bytes
 // must read without crashing or hanging, and after one write/read pass the
 // values must survive the file unchanged.
 #include <QString>
@@ -10,6 +10,7 @@
 #include "core/text_codec.h"
 #include "settings/action_names.h"
 #include "settings/button_section.h"
+#include "settings/control_section.h"
 #include "settings/file_ext_section.h"
 #include "settings/general_settings.h"
 #include "settings/history_section.h"
@@ -23,6 +24,7 @@
 #include "settings/skin_section.h"
 #include "settings/system_section.h"
 #include "settings/tool_section.h"
+#include "settings/window_section.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ struct AllValues {
   lorvo::HistorySettings history;
   lorvo::PlayListSectionSettings playList;
   lorvo::SystemSettings system;
+  lorvo::WindowSettings window;
+  lorvo::ControlSettings control;
   bool operator==(const AllValues&) const = default;
 };
 
@@ -72,8 +76,10 @@ void Pass(lorvo::IniFile& ini, AllValues& v, const lorvo::GeneralSettings& gener
   lorvo::HistorySection history(v.history);
   lorvo::PlayListSection playList(v.playList, program, general);
   lorvo::SystemSection system(v.system);
-  lorvo::SettingsSection* sections[] = {&button, &skin, &fileExt, &mouse, &hotKey, &shortCut,
-                                        &notifyIcon, &tool, &play, &history, &playList, &system};
+  lorvo::WindowSection window(v.window);
+  lorvo::ControlSection control(v.control);
+  lorvo::SettingsSection* sections[] = {&button, &skin,    &fileExt, &mouse,    &hotKey, &shortCut, &notifyIcon,
+                                        &tool,   &play,    &history, &playList, &system, &window,   &control};
   for (lorvo::SettingsSection* s : sections) s->Read(ini);
   for (lorvo::SettingsSection* s : sections) s->Write(ini);
 }

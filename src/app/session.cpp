@@ -375,6 +375,7 @@ SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
+SettingsStore& Session::Store() { return parts_->store; }
 
 void Session::Create() {
   Parts& p = *parts_;

@@ -15,6 +15,7 @@ class MenuFiller;
 class MediaBackend;
 class PlayList;
 class SeekBarControl;
+class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
@@ -58,6 +59,8 @@ class Session {
   PlayOrder& Order();
   // The tools menu's items.
   MenuFiller& ToolMenuFiller();
+  // The settings file; window sections register here and read its memory copy.
+  SettingsStore& Store();
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

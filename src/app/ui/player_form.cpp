@@ -32,6 +32,8 @@
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/status_bar_panels.h"
 #include "app/ui/status_bar_wiring.h"
+#include "app/ui/window_frame.h"
+#include "app/ui/window_states.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -166,6 +168,7 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
   WirePlayer();
   statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ui_, this);
   WireBarDragging();
+  WireWindowFrame();
 
   if (!handOffSocket.isEmpty()) {
     server_ = std::make_unique<InstanceServer>();
@@ -247,8 +250,8 @@ void TPlayerForm::WireActions() {
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
-  window.LeaveFullScreen = [this] { showNormal(); };
-  window.MenuBarsHidden = [this] { return !menuBar()->isVisible(); };
+  window.LeaveFullScreen = [this] { frame_->States().SetFullScreen(false); };
+  window.MenuBarsHidden = [this] { return !menuBar()->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
@@ -366,6 +369,7 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 void TPlayerForm::DeferredInitialisation() {
   messages_->SetOsdMode(session_->General().OsdMode);
   messages_->SetMessagesOn(true);
+  frame_->FirstPaint();
   session_->FirstPaint(firstInstance_);
 }
 

@@ -26,6 +26,7 @@ class StatusBarPanels;
 class StatusBarWiring;
 class TTrackBarEx;
 class VideoDisplay;
+class WindowFrame;
 
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
@@ -59,6 +60,7 @@ class TPlayerForm : public QMainWindow {
   void WirePlayer();
   void WireMediaService();
   void WireBarDragging();
+  void WireWindowFrame();
   void DeferredInitialisation();
   void ReceiveHandOff(const HandOffMessage& message);
   void ShowPlayList();
@@ -70,6 +72,7 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<GstBackend> backend_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<WindowFrame> frame_;
   ActionCatalogue* actions_ = nullptr;
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;

@@ -1,0 +1,67 @@
+#include "app/ui/window_drop.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+#include "app/shortcut_resolver.h"
+#include "playlist/track_commands.h"
+
+namespace lorvo {
+namespace {
+
+QStringList LocalFiles(const QMimeData* data) {
+  QStringList names;
+  if (!data) return names;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) names << url.toLocalFile();
+  return names;
+}
+
+}  // namespace
+
+WindowDrop::WindowDrop(DropTargets targets) : QObject(targets.Window), targets_(std::move(targets)) {
+  targets_.Window->setAcceptDrops(true);
+  targets_.Window->installEventFilter(this);
+}
+
+void WindowDrop::Drop(QStringList names, const QWidget* target) {
+  for (QString& name : names) name = ResolveShortcut(name, QString());
+  if (names.isEmpty()) return;
+  const bool onList = target && (target == targets_.List || targets_.List->isAncestorOf(target));
+  if (onList) {
+    // Added entries are selected; nothing starts playing.
+    targets_.Commands().AddNames(names);
+    return;
+  }
+  targets_.ForceForeground();
+  targets_.Commands().OpenNames(names);
+}
+
+bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != targets_.Window) return QObject::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (targets_.Accepting() && !LocalFiles(drag->mimeData()).isEmpty())
+        drag->acceptProposedAction();
+      else
+        drag->ignore();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!targets_.Accepting()) return true;
+      const QStringList names = LocalFiles(drop->mimeData());
+      drop->acceptProposedAction();
+      Drop(names, targets_.Window->childAt(drop->position().toPoint()));
+      return true;
+    }
+    default:
+      return QObject::eventFilter(watched, event);
+  }
+}
+
+}  // namespace lorvo

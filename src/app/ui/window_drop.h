@@ -1,0 +1,39 @@
+#pragma once
+// Files dropped on the main window: on the list they are added and selected;
+// anywhere else the window comes to the front and they are opened as from
+// the command line.
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace lorvo {
+
+class TrackCommands;
+
+struct DropTargets {
+  QWidget* Window = nullptr;
+  QWidget* List = nullptr;
+  // Drops are ignored until start-up is done and while a modal dialog is open.
+  std::function<bool()> Accepting;
+  std::function<TrackCommands()> Commands;
+  std::function<void()> ForceForeground;
+};
+
+class WindowDrop : public QObject {
+  Q_OBJECT
+ public:
+  explicit WindowDrop(DropTargets targets);
+
+  // `names` are local file names; `target` is the widget under the pointer.
+  void Drop(QStringList names, const QWidget* target);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DropTargets targets_;
+};
+
+}  // namespace lorvo

@@ -1,0 +1,67 @@
+#include "app/ui/window_frame.h"
+
+#include <QMainWindow>
+
+#include <algorithm>
+
+#include "app/command_line_processor.h"
+#include "app/session.h"
+#include "app/ui/window_commands.h"
+#include "app/ui/window_drop.h"
+#include "app/ui/window_states.h"
+#include "input/action_catalogue.h"
+#include "playback/player.h"
+#include "playlist/track_commands.h"
+#include "settings/control_section.h"
+#include "settings/general_settings.h"
+#include "settings/settings_store.h"
+#include "settings/window_section.h"
+
+namespace lorvo {
+
+struct WindowFrame::Sections {
+  Sections(WindowLayout& layout, WindowStates& states)
+      : control(controlValues, &layout), window(windowValues, &states) {}
+  ControlSettings controlValues;
+  ControlSection control;
+  WindowSettings windowValues;
+  WindowSection window;
+};
+
+WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstInstance,
+                         std::function<bool()> forceForeground)
+    : session_(session) {
+  QMainWindow& form = *parts.Form;
+  QWidget* list = parts.ListPanel;
+  ActionCatalogue& actions = session.Actions();
+  layout_ = std::make_unique<WindowLayout>(std::move(parts), actions, firstInstance);
+  states_ = std::make_unique<WindowStates>(form, actions);
+  commands_ = std::make_unique<WindowCommands>(form, actions, *states_, session.Startup().ProgramFolder);
+  drop_ = std::make_unique<WindowDrop>(DropTargets{
+      &form, list, [&session] { return session.Ready() && session.Actions().Modal().Depth() == 0; },
+      [&session] { return TrackCommands(session.List(), session.Player(), session.Startup().ProgramFolder); },
+      [forceForeground = std::move(forceForeground)] { forceForeground(); }});
+  sections_ = std::make_unique<Sections>(*layout_, *states_);
+
+  SettingsStore& store = session.Store();
+  store.AddSection(SaveItem::Window, sections_->window);
+  store.AddSection(SaveItem::Control, sections_->control);
+  sections_->control.Read(store.Memory());
+  if (session.General().RestoreWindow) sections_->window.Read(store.Memory());
+}
+
+WindowFrame::~WindowFrame() = default;
+
+void WindowFrame::FirstPaint() {
+  if (!session_.General().RestoreWindow) return;
+  states_->SetStateAllowed(!StartedWithFiles(session_.Startup().Arguments));
+  sections_->window.Read(session_.Store().Memory());
+  states_->SetStateAllowed(true);
+}
+
+bool WindowFrame::StartedWithFiles(const QStringList& arguments) {
+  return std::any_of(arguments.begin(), arguments.end(),
+                     [](const QString& a) { return !a.isEmpty() && !CommandLineProcessor::IsSwitch(a); });
+}
+
+}  // namespace lorvo

@@ -1,0 +1,315 @@
+#include "app/ui/window_layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/stored_appearance.h"
+#include "app/window_placement.h"
+#include "controls/osd_panel.h"
+#include "input/action_catalogue.h"
+
+namespace lorvo {
+namespace {
+
+// The tray icon's image in the stand-in for the title bar, with its margin.
+constexpr int kIconSize = 16;
+constexpr int kIndentMargin = 6;
+// The identities of the tool bands the window has.
+constexpr int kMenuBand = 0;
+constexpr int kButtonBand = 1;
+
+// The fonts without a stored name are the system's menu font.
+ControlSettings SystemDefaults() {
+  ControlSettings values;
+  const QFont menu = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  for (FontSetting* font : {&values.ControlFont, &values.OsdFont, &values.TitleFont, &values.SubTitleFont,
+                            &values.InfoFont})
+    font->Name = menu.family();
+  if (menu.pointSize() > 0) values.ControlFont.Size = menu.pointSize();
+  return values;
+}
+
+}  // namespace
+
+WindowLayout::WindowLayout(WindowLayoutParts parts, ActionCatalogue& actions, bool firstInstance)
+    : QObject(parts.Form), parts_(std::move(parts)), actions_(actions), firstInstance_(firstInstance),
+      values_(SystemDefaults()) {
+  QMainWindow* form = parts_.Form;
+  normalPosition_ = form->pos();
+  normalSize_ = form->size();
+  form->installEventFilter(this);
+  parts_.Splitter->installEventFilter(this);
+  // The display takes what the window gains; the list keeps its width.
+  parts_.Splitter->setStretchFactor(parts_.Splitter->indexOf(parts_.ListPanel), 0);
+  for (int i = 0; i < parts_.Splitter->count(); ++i)
+    if (parts_.Splitter->widget(i) != parts_.ListPanel) parts_.Splitter->setStretchFactor(i, 1);
+  connect(parts_.Splitter, &QSplitter::splitterMoved, this, [this] {
+    if (parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
+  });
+  WireToggles();
+  ApplyAppearance();
+}
+
+void WindowLayout::Apply(const ControlSettings& values) {
+  values_ = values;
+  Place();
+  ApplyAppearance();
+}
+
+void WindowLayout::Collect(ControlSettings& values) const {
+  values = values_;
+  values.Left = normalPosition_.x();
+  values.Top = normalPosition_.y();
+  values.Width = normalSize_.width();
+  values.Height = normalSize_.height();
+}
+
+void WindowLayout::Place() {
+  QMainWindow* form = parts_.Form;
+  PlacementInput in;
+  in.StartPosition = values_.StartPosition;
+  in.FirstInstance = firstInstance_;
+  in.StoredPosition = QPoint(values_.Left, values_.Top);
+  in.StoredSize = QSize(values_.Width, values_.Height);
+  if (const QScreen* screen = form->screen()) {
+    in.Monitor = screen->geometry();
+    in.Desktop = screen->virtualGeometry();
+  }
+  const Placement placed = PlaceWindow(in);
+  if (placed.Size) form->resize(*placed.Size);
+  if (placed.Position) form->move(*placed.Position);
+  normalPosition_ = form->pos();
+  normalSize_ = form->size();
+}
+
+void WindowLayout::ApplyAppearance() {
+  const QPalette system = QApplication::palette();
+  const QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+
+  QWidget* list = parts_.ListPanel;
+  QPalette listColours = list->palette();
+  listColours.setColor(QPalette::Base, StoredColor(values_.ControlColor, system));
+  listColours.setColor(QPalette::Text, StoredColor(values_.ControlFont.Color, system));
+  list->setPalette(listColours);
+  const QFont controlFont = StoredFont(values_.ControlFont, systemFont);
+  list->setFont(controlFont);
+  parts_.Form->statusBar()->setFont(controlFont);
+
+  if (parts_.SetDisplayColor) parts_.SetDisplayColor(StoredColor(values_.DisplayColor, system));
+  if (OsdPanel* osd = parts_.Osd) {
+    QPalette osdColours = osd->palette();
+    osdColours.setColor(QPalette::WindowText, StoredColor(values_.OsdFont.Color, system));
+    osd->setPalette(osdColours);
+    osd->SetOsdColor(StoredColor(values_.OsdColor, system));
+    osd->SetOsdFont(StoredFont(values_.OsdFont, systemFont));
+  }
+
+  parts_.Form->statusBar()->setVisible(values_.StatusBarVisible);
+  ShowBars();
+  ApplyListPanel();
+  SetTitleBar(values_.TitleBar);
+  RefreshChecks();
+}
+
+void WindowLayout::ApplyListPanel() {
+  QSplitter* splitter = parts_.Splitter;
+  QWidget* list = parts_.ListPanel;
+  // Left unless it is stored on the right; other alignments keep their code.
+  const int wanted = values_.ListPanelAlign == kAlignRight ? splitter->count() - 1 : 0;
+  if (splitter->indexOf(list) != wanted) splitter->insertWidget(wanted, list);
+  list->setVisible(values_.ListPanelVisible);
+  ApplyListWidth(splitter->width());
+}
+
+// The list keeps its stored width whatever the window's size; the display
+// takes the rest. A drag on the splitter changes the stored width. Resizes
+// pass the splitter's coming width, as its own layout runs after this.
+void WindowLayout::ApplyListWidth(int splitterWidth) {
+  QSplitter* splitter = parts_.Splitter;
+  QWidget* list = parts_.ListPanel;
+  if (!list->isVisibleTo(parts_.Form) || splitterWidth <= 0) return;
+  int shown = 0;
+  for (int i = 0; i < splitter->count(); ++i) shown += splitter->widget(i)->isVisibleTo(splitter) ? 1 : 0;
+  const int total = std::max(0, splitterWidth - splitter->handleWidth() * std::max(0, shown - 1));
+  const int width = std::clamp(values_.ListPanelWidth, 0, total);
+  QList<int> sizes;
+  for (int i = 0; i < splitter->count(); ++i) sizes << (splitter->widget(i) == list ? width : total - width);
+  splitter->setSizes(sizes);
+}
+
+void WindowLayout::SetStatusBarVisible(bool visible) {
+  values_.StatusBarVisible = visible;
+  parts_.Form->statusBar()->setVisible(visible);
+  RefreshChecks();
+}
+
+void WindowLayout::SetMainMenuPanelVisible(bool visible) {
+  values_.MainMenuPanelVisible = visible;
+  ShowBars();
+  RefreshChecks();
+}
+
+bool WindowLayout::BandVisible(int id) const {
+  for (const CoolBand& band : values_.Bands)
+    if (band.ID == id) return band.Visible;
+  return false;
+}
+
+void WindowLayout::SetBandVisible(int id, bool visible) {
+  for (CoolBand& band : values_.Bands)
+    if (band.ID == id) band.Visible = visible;
+  ShowBars();
+  RefreshChecks();
+}
+
+// One menu bar stands for both the menu bar panel and the menu bar band, so
+// it shows while either is on; the button band is the button tool bar.
+void WindowLayout::ShowBars() {
+  parts_.Form->menuBar()->setVisible(values_.MainMenuPanelVisible || BandVisible(kMenuBand));
+  if (auto* buttons = parts_.Form->findChild<QToolBar*>(QStringLiteral("ButtonBar")))
+    buttons->setVisible(BandVisible(kButtonBand));
+}
+
+void WindowLayout::SetListPanelVisible(bool visible) {
+  if (!visible && parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
+  values_.ListPanelVisible = visible;
+  ApplyListPanel();
+  RefreshChecks();
+}
+
+void WindowLayout::SetListPanelAlign(uint8_t align) {
+  if (parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
+  values_.ListPanelAlign = align;
+  ApplyListPanel();
+  RefreshChecks();
+}
+
+void WindowLayout::SetTitleBar(bool shown) {
+  values_.TitleBar = shown;
+  QMainWindow* form = parts_.Form;
+  const bool frameless = !shown;
+  if (form->windowFlags().testFlag(Qt::FramelessWindowHint) != frameless) {
+    // Changing the frame hides the window; it comes back in the same state.
+    const bool visible = form->isVisible();
+    form->setWindowFlag(Qt::FramelessWindowHint, frameless);
+    if (visible) form->show();
+  }
+  ShowTitleBarStandIn();
+  RefreshChecks();
+}
+
+// Without a title bar the menu bar stands in for it: the window's icon at its
+// left (click: play or pause, right button: system menu, double click: exit)
+// and an exit button at its right.
+void WindowLayout::ShowTitleBarStandIn() {
+  QMenuBar* bar = parts_.Form->menuBar();
+  if (!iconIndent_) {
+    iconIndent_ = new QLabel(bar);
+    iconIndent_->setAlignment(Qt::AlignCenter);
+    iconIndent_->setFixedWidth(kIconSize + kIndentMargin);
+    iconIndent_->installEventFilter(this);
+    exitPanel_ = new QToolButton(bar);
+    exitPanel_->setObjectName(QStringLiteral("MainExitPanel"));
+    exitPanel_->setAutoRaise(true);
+    exitPanel_->setFixedSize(18, 20);
+    exitPanel_->setText(QStringLiteral("×"));
+    exitPanel_->setToolTip(QStringLiteral("終了"));
+    connect(exitPanel_, &QToolButton::clicked, this, [this] { actions_.Execute(QStringLiteral("ExitAction")); });
+    bar->setCornerWidget(iconIndent_, Qt::TopLeftCorner);
+    bar->setCornerWidget(exitPanel_, Qt::TopRightCorner);
+  }
+  const bool standIn = !values_.TitleBar;
+  if (standIn) iconIndent_->setPixmap(parts_.Form->windowIcon().pixmap(kIconSize, kIconSize));
+  iconIndent_->setVisible(standIn);
+  exitPanel_->setVisible(standIn);
+  bar->adjustSize();
+}
+
+bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
+  QMainWindow* form = parts_.Form;
+  if (watched == form && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    if (form->isVisible() && (form->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized |
+                                                       Qt::WindowFullScreen)) == 0) {
+      normalPosition_ = form->pos();
+      normalSize_ = form->size();
+    }
+  } else if (watched == parts_.Splitter && event->type() == QEvent::Resize) {
+    ApplyListWidth(static_cast<QResizeEvent*>(event)->size().width());
+  } else if (watched == iconIndent_) {
+    const struct {
+      QEvent::Type type;
+      Qt::MouseButton button;
+      const char* action;
+    } clicks[] = {
+        {QEvent::MouseButtonRelease, Qt::LeftButton, "PlayOrPauseAction"},
+        {QEvent::MouseButtonPress, Qt::RightButton, "SystemMenuAction"},
+        {QEvent::MouseButtonDblClick, Qt::LeftButton, "ExitAction"},
+    };
+    for (const auto& click : clicks)
+      if (event->type() == click.type && static_cast<QMouseEvent*>(event)->button() == click.button)
+        actions_.Execute(QLatin1String(click.action));
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowLayout::WireToggles() {
+  const struct {
+    const char* name;
+    bool ControlSettings::*value;
+    void (WindowLayout::*set)(bool);
+  } toggles[] = {
+      {"StatusBarAction", &ControlSettings::StatusBarVisible, &WindowLayout::SetStatusBarVisible},
+      {"MainMenuBarAction", &ControlSettings::MainMenuPanelVisible, &WindowLayout::SetMainMenuPanelVisible},
+      {"ListPanelAction", &ControlSettings::ListPanelVisible, &WindowLayout::SetListPanelVisible},
+      {"TitleBarAction", &ControlSettings::TitleBar, &WindowLayout::SetTitleBar},
+  };
+  for (const auto& t : toggles)
+    actions_.SetHandler(QLatin1String(t.name), [this, value = t.value, set = t.set](QAction* sender) {
+      (this->*set)(actions_.ToggleState(sender, values_.*value));
+    });
+  const struct {
+    const char* name;
+    int band;
+  } bands[] = {{"MenuBarAction", kMenuBand}, {"ButtonBarAction", kButtonBand}};
+  for (const auto& b : bands)
+    actions_.SetHandler(QLatin1String(b.name), [this, band = b.band](QAction* sender) {
+      SetBandVisible(band, actions_.ToggleState(sender, BandVisible(band)));
+    });
+  actions_.SetHandler(QStringLiteral("AlignListPanelAction"), [this](QAction* sender) {
+    const bool right = actions_.ToggleState(sender, values_.ListPanelAlign == kAlignRight);
+    SetListPanelAlign(right ? kAlignRight : kAlignLeft);
+  });
+}
+
+void WindowLayout::RefreshChecks() {
+  const struct {
+    const char* name;
+    bool checked;
+  } checks[] = {
+      {"StatusBarAction", values_.StatusBarVisible},
+      {"MainMenuBarAction", values_.MainMenuPanelVisible},
+      {"ListPanelAction", values_.ListPanelVisible},
+      {"TitleBarAction", values_.TitleBar},
+      {"AlignListPanelAction", values_.ListPanelAlign == kAlignRight},
+      {"MenuBarAction", BandVisible(kMenuBand)},
+      {"ButtonBarAction", BandVisible(kButtonBand)},
+  };
+  for (const auto& c : checks) actions_.SetChecked(actions_.Find(QLatin1String(c.name)), c.checked);
+}
+
+}  // namespace lorvo

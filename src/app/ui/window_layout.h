@@ -1,0 +1,80 @@
+#pragma once
+// The look and layout of the main window as the "Control" section keeps it:
+// placement, fonts and colours, the menu bar, the status bar, the list panel
+// beside the display, and the title bar. Values of parts the window does not
+// have yet (tool bands, title lines, seek bar ticks) are kept as read so they
+// are written back unchanged.
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+#include "settings/control_section.h"
+#include "settings/section_owner.h"
+
+class QColor;
+class QLabel;
+class QMainWindow;
+class QSplitter;
+class QToolButton;
+class QWidget;
+
+namespace lorvo {
+
+class ActionCatalogue;
+class OsdPanel;
+
+struct WindowLayoutParts {
+  QMainWindow* Form = nullptr;
+  QSplitter* Splitter = nullptr;   // holds the display panel and the list panel
+  QWidget* ListPanel = nullptr;
+  OsdPanel* Osd = nullptr;
+  std::function<void(const QColor&)> SetDisplayColor;  // the display's and the engine's border colour
+};
+
+class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
+  Q_OBJECT
+ public:
+  // Brings the window into the state the defaults describe and handles the
+  // view toggles of the catalogue.
+  WindowLayout(WindowLayoutParts parts, ActionCatalogue& actions, bool firstInstance);
+
+  void Apply(const ControlSettings& values) override;
+  void Collect(ControlSettings& values) const override;
+  const ControlSettings& Values() const { return values_; }
+
+  void SetStatusBarVisible(bool visible);
+  void SetMainMenuPanelVisible(bool visible);
+  void SetListPanelVisible(bool visible);
+  void SetListPanelAlign(uint8_t align);
+  void SetTitleBar(bool shown);
+  // Shows or hides the tool band of this identity (0 menu bar, 1 button bar).
+  void SetBandVisible(int id, bool visible);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool BandVisible(int id) const;
+  void ShowBars();
+  void Place();
+  void ApplyAppearance();
+  void ApplyListPanel();
+  void ApplyListWidth(int splitterWidth);
+  void ShowTitleBarStandIn();
+  void WireToggles();
+  void RefreshChecks();
+
+  WindowLayoutParts parts_;
+  ActionCatalogue& actions_;
+  bool firstInstance_;
+  ControlSettings values_;
+  // The last rectangle of the normal state; maximised and full-screen sizes
+  // are never stored.
+  QPoint normalPosition_;
+  QSize normalSize_;
+  QLabel* iconIndent_ = nullptr;
+  QToolButton* exitPanel_ = nullptr;
+};
+
+}  // namespace lorvo

@@ -1,0 +1,90 @@
+#include "app/ui/window_states.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMainWindow>
+
+#include "input/action_catalogue.h"
+
+namespace lorvo {
+namespace {
+
+constexpr int kNormal = 0;
+constexpr int kMinimised = 1;
+constexpr int kMaximised = 2;
+
+}  // namespace
+
+WindowStates::WindowStates(QMainWindow& form, ActionCatalogue& actions)
+    : QObject(&form), form_(form), actions_(actions) {
+  form_.installEventFilter(this);
+  WireActions();
+  RefreshActions();
+}
+
+void WindowStates::Apply(const WindowSettings& values) {
+  const bool visible = form_.isVisible();
+  if (stateAllowed_) {
+    Qt::WindowStates state = form_.windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (values.WindowState == kMaximised) state |= Qt::WindowMaximized;
+    if (values.WindowState == kMinimised && visible) state |= Qt::WindowMinimized;
+    if (values.WindowState == kNormal || values.WindowState == kMaximised || visible) form_.setWindowState(state);
+  }
+  if (visible) SetFullScreen(values.FullScreen);
+}
+
+void WindowStates::Collect(WindowSettings& values) const {
+  const Qt::WindowStates state = form_.windowState();
+  values.WindowState = state & Qt::WindowMinimized ? kMinimised : state & Qt::WindowMaximized ? kMaximised : kNormal;
+  values.FullScreen = state.testFlag(Qt::WindowFullScreen);
+}
+
+void WindowStates::SetFullScreen(bool on) {
+  if (form_.isFullScreen() == on) return;
+  // Leaving full screen returns to the state before it (maximised or normal).
+  form_.setWindowState(on ? form_.windowState() | Qt::WindowFullScreen : form_.windowState() & ~Qt::WindowFullScreen);
+  if (!form_.isVisible()) form_.show();
+}
+
+void WindowStates::Restore() {
+  SetFullScreen(false);
+  form_.showNormal();
+}
+
+void WindowStates::WireActions() {
+  actions_.SetHandler(QStringLiteral("FullScreenAction"), [this](QAction* sender) {
+    if (form_.isMinimized()) form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    SetFullScreen(actions_.ToggleState(sender, form_.isFullScreen()));
+  });
+  actions_.SetHandler(QStringLiteral("RestoreAction"), [this](QAction*) { Restore(); });
+  actions_.SetHandler(QStringLiteral("MinimizeAction"), [this](QAction*) {
+    SetFullScreen(false);
+    form_.showMinimized();
+  });
+  actions_.SetHandler(QStringLiteral("MaximizeAction"), [this](QAction*) {
+    SetFullScreen(false);
+    form_.showMaximized();
+  });
+}
+
+bool WindowStates::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::WindowStateChange) RefreshActions();
+  return QObject::eventFilter(watched, event);
+}
+
+void WindowStates::RefreshActions() {
+  const bool minimised = form_.isMinimized();
+  const bool maximised = !minimised && form_.isMaximized();
+  const struct {
+    const char* name;
+    bool enabled;
+  } states[] = {
+      {"RestoreAction", minimised || maximised},
+      {"MinimizeAction", !minimised},
+      {"MaximizeAction", !maximised},
+  };
+  for (const auto& s : states) actions_.SetEnabled(actions_.Find(QLatin1String(s.name)), s.enabled);
+  actions_.SetChecked(actions_.Find(QStringLiteral("FullScreenAction")), form_.isFullScreen());
+}
+
+}  // namespace lorvo
