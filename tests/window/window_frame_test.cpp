@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
 
@@ -148,6 +149,33 @@ TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
   EXPECT_EQ(ini.ReadInteger(control, u"DisplayColor", 0), 255);
   // RestoreWindow is on by default: the state is kept too.
   EXPECT_EQ(ini.ReadInteger(u"Window", u"WindowState", -1), 0);
+}
+
+TEST_F(WindowFrameTest, TheMenuBarShowsForTheMenuBandOrThePanelAndTheButtonBarForItsBand) {
+  Make();
+  auto* buttons = new QToolBar(form.get());
+  buttons->setObjectName(QStringLiteral("ButtonBar"));
+  form->addToolBar(buttons);
+  ShowAndStart();
+  // By default the menu panel is off but the menu band is on.
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(buttons->isVisible());
+
+  ActionCatalogue& actions = session->Actions();
+  EXPECT_TRUE(actions.Execute(QStringLiteral("MenuBarAction")));
+  EXPECT_FALSE(form->menuBar()->isVisible());
+  EXPECT_TRUE(actions.Execute(QStringLiteral("MainMenuBarAction")));
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(actions.Execute(QStringLiteral("ButtonBarAction")));
+  EXPECT_FALSE(buttons->isVisible());
+  EXPECT_FALSE(actions.Find(QStringLiteral("ButtonBarAction"))->isChecked());
+  session->Close();
+
+  const IniFile ini = SavedFile();
+  // Band 0 holds the menu bar and band 1 the button bar.
+  EXPECT_FALSE(ini.ReadBool(u"Control", u"CoolBarBand0Visible", true));
+  EXPECT_FALSE(ini.ReadBool(u"Control", u"CoolBarBand1Visible", true));
+  EXPECT_TRUE(ini.ReadBool(u"Control", u"MainMenuPanelVisible", false));
 }
 
 TEST_F(WindowFrameTest, MaximisedAndFullScreenAreRestoredAndTheNormalRectangleSaved) {
