@@ -10,14 +10,20 @@
 namespace lorvo {
 
 class ActionCatalogue;
+class FavoriteList;
 class FileTypes;
 class MediaBackend;
+class PlayHistory;
 class PlayList;
+class PlayOrder;
+class PlaybackControl;
 class SeekBarControl;
 class SkipMessages;
 class Player;
 class TFilterGraph;
 struct GeneralSettings;
+struct SortSettings;
+struct StoredListSettings;
 
 // What the life cycle asks of the window.
 class SessionUi {
@@ -53,6 +59,13 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  // The history, the favorites and what plays next, for their menus and dialogs.
+  PlayHistory& History();
+  FavoriteList& Favorites();
+  PlayOrder& Order();
+  PlaybackControl& Control();
+  SortSettings& Sort();
+  const StoredListSettings& StoredLists() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -11,21 +11,21 @@ namespace {
 constexpr int kHistoryMenuItems = 20;
 const QString kEllipsis = QStringLiteral("...");
 
-MenuEntry HistoryItem(const PlayHistory& history, int index, int n, const MenuSettings& settings) {
+ListMenuItem HistoryItem(const PlayHistory& history, int index, int n, const MenuSettings& settings) {
   const QString played = history.Entry(index).FileName;
   const QString accelerator = HistoryAccelerator(n);
-  MenuEntry entry;
+  ListMenuItem entry;
   const QString caption = MenuText(MakeTrackCaption(played, settings.ShowExt, ExtensionMode::DropForExistingFile,
                                                     kMenuCaptionWidth, settings.Measure));
   entry.Caption = accelerator.isEmpty() ? caption : accelerator + QStringLiteral(": ") + caption;
   entry.Hint = played;
-  entry.Command = MenuCommand::OpenHistoryEntry;
+  entry.Command = ListMenuCommand::OpenHistoryEntry;
   entry.Index = index;
   return entry;
 }
 
-MenuEntries OrNothing(MenuEntries entries) {
-  if (entries.isEmpty()) entries.append(MenuEntry::MakeNothing());
+ListMenuItems OrNothing(ListMenuItems entries) {
+  if (entries.isEmpty()) entries.append(ListMenuItem::MakeNothing());
   return entries;
 }
 
@@ -53,35 +53,35 @@ QString ShortenPath(const QString& path, int width, const TextMeasure& measure) 
   return shortened + kEllipsis;
 }
 
-MenuEntries PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings) {
-  MenuEntries entries;
+ListMenuItems PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings) {
+  ListMenuItems entries;
   const int first = std::max(0, history.HistoryIndex() + (trackOpen ? 1 : 0));
   const int last = std::min(history.Count() - 1, history.HistoryIndex() + kHistoryMenuItems);
   for (int index = first; index <= last; ++index) entries.append(HistoryItem(history, index, index - first, settings));
   return OrNothing(entries);
 }
 
-MenuEntries NextHistoryMenu(const PlayHistory& history, const MenuSettings& settings) {
-  MenuEntries entries;
+ListMenuItems NextHistoryMenu(const PlayHistory& history, const MenuSettings& settings) {
+  ListMenuItems entries;
   const int first = std::min(history.HistoryIndex() - 1, history.Count() - 1);
   const int last = std::max(0, history.HistoryIndex() - kHistoryMenuItems);
   for (int index = first; index >= last; --index) entries.append(HistoryItem(history, index, first - index, settings));
   return OrNothing(entries);
 }
 
-MenuEntries HistoryListMenu(const PlayHistory& history, const MenuSettings& settings) {
+ListMenuItems HistoryListMenu(const PlayHistory& history, const MenuSettings& settings) {
   QStringList names;
   for (int i = 0; i < history.Count() && names.size() < kHistoryMenuItems; ++i) {
     const QString name = history.Entry(i).ListName;
     if (!name.isEmpty() && !names.contains(name)) names << name;
   }
-  MenuEntries entries;
+  ListMenuItems entries;
   for (qsizetype n = 0; n < names.size(); ++n) {
-    MenuEntry entry;
+    ListMenuItem entry;
     entry.Caption = HistoryAccelerator(static_cast<int>(n)) + QStringLiteral(": ") +
                     MenuText(ShortenPath(names[n], kMenuCaptionWidth, settings.Measure));
     entry.Hint = names[n];
-    entry.Command = MenuCommand::OpenTrackText;
+    entry.Command = ListMenuCommand::OpenTrackText;
     entry.Text = names[n];
     entries.append(entry);
   }

@@ -28,7 +28,9 @@
 #include "engine/position_text.h"
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
+#include "app/ui/list_menu_wiring.h"
 #include "app/ui/menus/main_menus.h"
+#include "app/ui/seek_bar_menu.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -234,6 +236,8 @@ void TPlayerForm::WireActions() {
   menus_->AttachContextMenu(display_, "DisplayMenu");
   menus_->AttachContextMenu(listBox_, "ListBoxMenu");
   menus_->AttachContextMenu(seekBar_, "SeekBarMenu");
+  WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
+  new ListMenuWiring(*session_, *menus_, *this, *listBox_);
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
