@@ -292,7 +292,8 @@ void TPlayerForm::WirePlayer() {
   connect(listBox_, &QListWidget::itemActivated, this,
           [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
 
-  connect(&player, &Player::StateChanged, this, [this, &player](uint8_t state, uint8_t) {
+  connect(&player, &Player::StateChanged, this, [this, &player, &list](uint8_t state, uint8_t) {
+    if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
     qCDebug(lcPlayer).noquote() << "state:" << state << "position:" << player.Position();
     messages_->ShowStateMessage(state);
   });
