@@ -30,9 +30,11 @@ FavoriteActions::FavoriteActions(ActionCatalogue& actions, FavoriteList& favorit
   actions_.SetHandler(ActionFamily::Favorites, [c](QAction*, std::optional<int> value) {
     if (value) c->OpenFavorite(*value);
   });
-  QObject::connect(&favorites_, &FavoriteList::FavoritesChanged, &actions_, [this] { Refresh(); });
+  changed_ = QObject::connect(&favorites_, &FavoriteList::FavoritesChanged, &actions_, [this] { Refresh(); });
   Refresh();
 }
+
+FavoriteActions::~FavoriteActions() { QObject::disconnect(changed_); }
 
 void FavoriteActions::Refresh() {
   const bool showExt = showExt_();

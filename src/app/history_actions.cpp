@@ -23,9 +23,11 @@ HistoryActions::HistoryActions(ActionCatalogue& actions, PlayHistory& history, P
   actions_.SetHandler(QLatin1String("OpenHistoryAction"), [this](QAction*) { OpenHistory(); });
   actions_.SetHandler(QLatin1String("ClearHistoryAction"),
                       [this, &questions](QAction*) { history_.ClearHistoryAsked(questions); });
-  QObject::connect(&history_, &PlayHistory::HistoryChanged, &actions_, [this] { Refresh(); });
+  changed_ = QObject::connect(&history_, &PlayHistory::HistoryChanged, &actions_, [this] { Refresh(); });
   Refresh();
 }
+
+HistoryActions::~HistoryActions() { QObject::disconnect(changed_); }
 
 void HistoryActions::Refresh() {
   const HistoryActionStates states = history_.ActionStates(player_.IsMediaLoaded());

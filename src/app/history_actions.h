@@ -1,6 +1,7 @@
 #pragma once
 // The history actions of the catalogue: the history dialog, clearing, and the
 // enabled states that follow the history and whether a track is open.
+#include <QMetaObject>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -33,6 +34,9 @@ class HistoryActions {
   HistoryActions(ActionCatalogue& actions, PlayHistory& history, PlayList& list, const TrackPlayer& player,
                  SortSettings& sort, const FileTypes& types, HistoryChooser& chooser, ListQuestions& questions,
                  std::function<bool()> showExt);
+  ~HistoryActions();
+  HistoryActions(const HistoryActions&) = delete;
+  HistoryActions& operator=(const HistoryActions&) = delete;
 
   // After a change of the history or of whether a track is open.
   void Refresh();
@@ -48,6 +52,7 @@ class HistoryActions {
   const FileTypes& types_;
   HistoryChooser& chooser_;
   std::function<bool()> showExt_;
+  QMetaObject::Connection changed_;
 };
 
 }  // namespace lorvo
