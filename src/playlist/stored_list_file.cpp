@@ -34,6 +34,11 @@ QString RelativePlayed(const QString& played, const QString& folder) {
   return RelativeName(file, folder) + played.mid(file.size());
 }
 
+// A favorite named "-" beside the file must not read back as a separator.
+QString WrittenFavorite(const QString& relativeLine) {
+  return relativeLine == kFavoriteSeparator ? QStringLiteral("./-") : relativeLine;
+}
+
 }  // namespace
 
 StoredListRead StoredListFile::Read(StoredList kind, const QString& path, const PlayListFile* importer) {
@@ -88,7 +93,7 @@ QByteArray StoredListFile::Bytes(StoredList kind, const QString& path, const QSt
     else if (kind == StoredList::History)
       text += ChangeHistoryLine(line, relativePlayed, relative);
     else
-      text += ChangeTrackNames(line, relative);
+      text += WrittenFavorite(ChangeTrackNames(line, relative));
     text += QStringLiteral("\r\n");
   }
   return EncodeStoredText(text);

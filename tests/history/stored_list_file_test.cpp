@@ -49,6 +49,8 @@ TEST_F(StoredListFileTest, WritesRelativeNamesInCodePage932WithCrLf) {
       // Addresses, drive names and names elsewhere stay as they are.
       {StoredList::Favorites, {"http://host/a.mp3", "C:\\a.mp3"}, true, "http://host/a.mp3\r\nC:\\a.mp3\r\n"},
       {StoredList::Search, {"曲", "/x"}, true, "曲\r\n/x\r\n"},
+      // A favorite named "-" beside the file is no separator.
+      {StoredList::Favorites, {In("-"), "-"}, true, "./-\r\n-\r\n"},
   };
   for (const Case& c : cases) {
     const QString path = In("list.his");
@@ -73,7 +75,7 @@ TEST_F(StoredListFileTest, RoundTripsEveryList) {
   const Case cases[] = {
       {StoredList::History, common + QStringList{nested}},
       {StoredList::History, foreign},
-      {StoredList::Favorites, common + QStringList{"-"}},
+      {StoredList::Favorites, common + QStringList{"-", In("-")}},
       {StoredList::Favorites, foreign},
       {StoredList::Search, foreign},
   };
