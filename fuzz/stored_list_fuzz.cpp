@@ -4,7 +4,7 @@
 // again, with names relative to the file or not: the same names (as file
 // names), captions, positions, selections and states; except where a line
 // holds what no writer can express (a name that reads as options, a value
-// that is itself an option name).
+// that is itself an option name, a text no writer made).
 #include <QByteArray>
 #include <QString>
 
@@ -19,6 +19,7 @@
 namespace {
 
 using lorvo::DecodeTrack;
+using lorvo::EncodeTrack;
 using lorvo::SameFileName;
 using lorvo::StoredList;
 using lorvo::TFileInfo;
@@ -46,11 +47,14 @@ bool SurvivedOrInexpressible(StoredList kind, const QString& line, const QString
   if (kind == StoredList::Search) return line == again;
   const TFileInfo first = DecodeTrack(line);
   const TFileInfo second = DecodeTrack(again);
-  if (kind == StoredList::Favorites) return !Expressible(first) || SameRecord(first, second);
+  // A text no writer made (a Windows name whose "\\" became " /") is read
+  // differently once it is read as the track text it claims to be.
+  if (kind == StoredList::Favorites)
+    return !Expressible(first) || EncodeTrack(first) != line || SameRecord(first, second);
   TFileInfo outerFirst = first, outerSecond = second;
   outerFirst.FileName = outerSecond.FileName = QString();
   const TFileInfo played = DecodeTrack(first.FileName);
-  if (!Expressible(outerFirst) || !Expressible(played)) return true;
+  if (!Expressible(outerFirst) || !Expressible(played) || EncodeTrack(played) != first.FileName) return true;
   return SameRecord(outerFirst, outerSecond) && SameRecord(played, DecodeTrack(second.FileName));
 }
 

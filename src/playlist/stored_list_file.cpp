@@ -31,7 +31,10 @@ QString RelativePlayed(const QString& played, const QString& folder) {
   if (!HasTrackOptions(played)) return RelativeName(played, folder);
   const QString file = DecodeTrack(played).FileName;
   if (file.isEmpty() || !played.startsWith(file)) return played;
-  return RelativeName(file, folder) + played.mid(file.size());
+  // Quoted where the bare name would not read back: a leading quote, or a
+  // name too short for the options that follow.
+  const QString name = RelativeName(file, folder);
+  return (name.startsWith(u'"') || name.size() < 2 ? QuoteTrackItem(name) : name) + played.mid(file.size());
 }
 
 // A favorite named "-" beside the file must not read back as a separator.

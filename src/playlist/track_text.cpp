@@ -113,8 +113,10 @@ QString EncodeTrack(const TFileInfo& info) {
   if (info.PlayState != kDefaultPlayState) add(u"/c", QString::number(info.PlayState));
   // A lone name stays unquoted unless it would read back as a name with options.
   if (items.size() == 1) return HasTrackOptions(fileName) ? QuoteTrackItem(fileName) : fileName;
-  for (QString& item : items)
-    if (item.isEmpty() || NeedsQuotes(item)) item = QuoteTrackItem(item);
+  // Options count from the third character on: a shorter name is quoted too.
+  for (qsizetype i = 0; i < items.size(); ++i)
+    if (items[i].isEmpty() || NeedsQuotes(items[i]) || (i == 0 && items[i].size() < 2))
+      items[i] = QuoteTrackItem(items[i]);
   return items.join(u' ');
 }
 

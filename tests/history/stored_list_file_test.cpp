@@ -69,11 +69,15 @@ TEST_F(StoredListFileTest, RoundTripsEveryList) {
     StoredList kind;
     QStringList lines;
   };
-  const QStringList common{Track(In("x.mp3"), In("sub"), 1500, 4), Track("http://host/s", {}, 0)};
+  // Names beside the file that written relative would read as something else:
+  // a drive name, a name too short for options, a separator.
+  const QStringList awkward{In("a:b.mp3"), Track(In("1"), {}, 300, 5)};
+  const QStringList common =
+      QStringList{Track(In("x.mp3"), In("sub"), 1500, 4), Track("http://host/s", {}, 0)} + awkward;
   // Names code page 932 cannot hold turn the whole file into UTF-8.
   const QStringList foreign{Track(In("é/한국.mp3"), In("é"), 2500, 5), In("😀.avi")};
   const Case cases[] = {
-      {StoredList::History, common + QStringList{nested}},
+      {StoredList::History, common + QStringList{nested, Track(Track(In("1"), {}, 0, 4), {}, 700)}},
       {StoredList::History, foreign},
       {StoredList::Favorites, common + QStringList{"-", In("-")}},
       {StoredList::Favorites, foreign},
