@@ -70,17 +70,20 @@ QStringList StoredListFile::Parse(StoredList kind, const QString& path, const QB
   for (const QStringView view : StoredLines(text)) {
     if (view.isEmpty()) continue;
     const QString line = view.toString();
+    QString entry;
     switch (kind) {
       case StoredList::History:
-        lines << ChangeHistoryLine(line, absolutePlayed, absolute);
+        entry = ChangeHistoryLine(line, absolutePlayed, absolute);
         break;
       case StoredList::Favorites:
-        lines << (line == kFavoriteSeparator ? line : ChangeTrackNames(line, absolute));
+        entry = line == kFavoriteSeparator ? line : ChangeTrackNames(line, absolute);
         break;
       case StoredList::Search:
-        lines << line;
+        entry = line;
         break;
     }
+    // A line that names nothing (an empty quoted name with options) is no entry.
+    if (!entry.isEmpty()) lines << entry;
   }
   return lines;
 }

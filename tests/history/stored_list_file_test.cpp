@@ -96,14 +96,16 @@ TEST_F(StoredListFileTest, RoundTripsEveryList) {
 
 TEST_F(StoredListFileTest, ReadsHandMadeFiles) {
   // Windows names: "\" in relative names, a trail byte 0x5C inside "ソ".
-  const QByteArray history = Cp932("ソ\\a.mp3 /l ソ /p 100\r\n\r\n\"b.mp3 /l x.m3u\" /l C:\\L /c 4\r\nc.mp3\n");
+  // A line whose name is empty names nothing and is left out.
+  const QByteArray history =
+      Cp932("ソ\\a.mp3 /l ソ /p 100\r\n\r\n\"b.mp3 /l x.m3u\" /l C:\\L /c 4\r\n\"\" /p 5\r\nc.mp3\n");
   folder.Write("History.his", history);
   const StoredListRead read = StoredListFile::Read(StoredList::History, In("History.his"));
   ASSERT_EQ(read.status, StoredListRead::Status::Read);
   EXPECT_EQ(read.lines, QStringList({Track(In("ソ/a.mp3"), In("ソ"), 100),
                                      Track(Track(In("b.mp3"), In("x.m3u")), "C:\\L", 0, 4), In("c.mp3")}));
 
-  folder.Write("Favorite.bmk", Cp932("-\r\nsub\\\r\n\"d e.avi\" /n Name\r\nhttp://h/x\r\n"));
+  folder.Write("Favorite.bmk", Cp932("-\r\nsub\\\r\n\"d e.avi\" /n Name\r\n\"\" /n x\r\nhttp://h/x\r\n"));
   EXPECT_EQ(StoredListFile::Read(StoredList::Favorites, In("Favorite.bmk")).lines,
             QStringList({"-", In("sub/"), "\"" + In("d e.avi") + "\" /n Name", "http://h/x"}));
 
