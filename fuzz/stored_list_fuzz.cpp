@@ -4,7 +4,7 @@
 // again, with names relative to the file or not: the same names (as file
 // names), captions, positions, selections and states; except where a line
 // holds what no writer can express (a name that reads as options, a value
-// that is itself an option name, a text no writer made).
+// that is itself an option name, control characters, a text no writer made).
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +31,13 @@ bool LooksLikeOption(const QString& value) {
   return false;
 }
 
+// Control characters separate items inside a track text but never mark its options.
+bool HasControl(const QString& text) {
+  for (const QChar c : text)
+    if (c.unicode() < 32) return true;
+  return false;
+}
+
 bool Expressible(const TFileInfo& record) {
   return !record.FileName.contains(QLatin1String(" /")) && !record.ListName.contains(QLatin1String(" /")) &&
          !LooksLikeOption(record.ListName) && !LooksLikeOption(record.Caption);
@@ -45,6 +52,7 @@ bool SameRecord(const TFileInfo& a, const TFileInfo& b) {
 // file is itself the track text that was played.
 bool SurvivedOrInexpressible(StoredList kind, const QString& line, const QString& again) {
   if (kind == StoredList::Search) return line == again;
+  if (HasControl(line)) return true;
   const TFileInfo first = DecodeTrack(line);
   const TFileInfo second = DecodeTrack(again);
   // A text no writer made (a Windows name whose "\\" became " /") is read

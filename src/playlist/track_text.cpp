@@ -141,8 +141,17 @@ QString TrackFileName(QStringView text) {
   return SplitTrackItems(text).value(0);
 }
 
+namespace {
+// A lone name that now reads as a name with options (" /" inside) is quoted.
+QString LoneName(const QString& name) {
+  TFileInfo info;
+  info.FileName = name;
+  return EncodeTrack(info);
+}
+}  // namespace
+
 QString ChangeTrackNames(const QString& text, const std::function<QString(const QString&)>& change) {
-  if (!HasTrackOptions(text)) return change(text);
+  if (!HasTrackOptions(text)) return LoneName(change(text));
   TFileInfo info = DecodeTrack(text);
   info.FileName = change(info.FileName);
   if (!info.ListName.isEmpty()) info.ListName = change(info.ListName);
@@ -150,7 +159,7 @@ QString ChangeTrackNames(const QString& text, const std::function<QString(const 
 }
 
 QString AbsoluteTrackText(const QString& text, const QString& baseFolder) {
-  if (!HasTrackOptions(text)) return AbsoluteName(text, baseFolder);
+  if (!HasTrackOptions(text)) return LoneName(AbsoluteName(text, baseFolder));
   TFileInfo info = DecodeTrack(text);
   info.FileName = AbsoluteName(info.FileName, baseFolder);
   info.ListName = AbsoluteName(info.ListName, baseFolder);

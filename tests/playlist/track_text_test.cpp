@@ -118,6 +118,8 @@ TEST(TrackText, AbsoluteTrackText) {
       {"http://host/a.mp3 /n Radio", "http://host/a.mp3 /n Radio"},
       {"C:\\Music\\a.mp3", "C:\\Music\\a.mp3"},
       {"", ""},
+      // A name whose " /" comes only with its folder is quoted, or it would read as options.
+      {" /l x", "\"/prog/ /l x\""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AbsoluteTrackText(QString::fromUtf8(c.text), QStringLiteral("/prog")).toStdString(), c.absolute);
