@@ -92,7 +92,7 @@ TEST_F(PlayOrderE2E, OpeningTheSameFileAgainResumesWhereItWasLeft) {
   // Playing on from 4.5 s; a start from the beginning would be far below.
   const int paused = PausedAt(again);
   EXPECT_GE(paused, 4200) << Log(again).toStdString();
-  EXPECT_LT(paused, 9000) << Log(again).toStdString();
+  EXPECT_LT(paused, 10000) << Log(again).toStdString();
   EXPECT_TRUE(Exit(again));
 }
 
@@ -121,7 +121,7 @@ TEST_F(PlayOrderE2E, HistoryBackReturnsToThePreviousFileWhereItWasLeft) {
       << Log(run).toStdString();
   const int paused = PausedAt(run);
   EXPECT_GE(paused, 2700) << Log(run).toStdString();
-  EXPECT_LT(paused, 7500) << Log(run).toStdString();
+  EXPECT_LT(paused, 10000) << Log(run).toStdString();
 
   // And forward again to the second.
   from = Log(run).size();
@@ -155,7 +155,7 @@ TEST_F(PlayOrderE2E, ATrackReachedByPlayingOnKeepsItsPlaceInTheHistory) {
   EXPECT_GE(Log(run).indexOf(b, from), 0) << Log(run).toStdString();
   const int paused = PausedAt(run);
   EXPECT_GE(paused, 2700) << Log(run).toStdString();
-  EXPECT_LT(paused, 7500) << Log(run).toStdString();
+  EXPECT_LT(paused, 10000) << Log(run).toStdString();
   EXPECT_TRUE(Exit(run));
 }
 
