@@ -41,16 +41,24 @@ QString HistoryAccelerator(int n) {
 QString ShortenPath(const QString& path, int width, const TextMeasure& measure) {
   if (!measure || measure(path) <= width) return path;
   // The first part (the root, or the first folder of a relative name) and
-  // the name stay; the folders between give way one by one.
-  QStringList parts = path.split(u'/');
-  QString shortened = path;
-  while (parts.size() > 2) {
-    parts.removeAt(1);
-    shortened = parts.first() + u'/' + kEllipsis + u'/' + parts.mid(1).join(u'/');
-    if (measure(shortened) <= width) return shortened;
+  // the name stay; the folders between give way from the first on, as few
+  // as will do. Fewer gone is never narrower, so halving finds how many.
+  const QStringList parts = path.split(u'/');
+  const auto without = [&parts](qsizetype gone) {
+    return parts.first() + u'/' + kEllipsis + u'/' + parts.mid(1 + gone).join(u'/');
+  };
+  const qsizetype folders = parts.size() - 2;
+  if (folders < 1) return CutToWidth(path, width, measure);
+  if (measure(without(folders)) > width) return CutToWidth(without(folders), width, measure);
+  qsizetype tooWide = 0, fits = folders;
+  while (fits - tooWide > 1) {
+    const qsizetype middle = tooWide + (fits - tooWide) / 2;
+    if (measure(without(middle)) <= width)
+      fits = middle;
+    else
+      tooWide = middle;
   }
-  while (!shortened.isEmpty() && measure(shortened + kEllipsis) > width) shortened.chop(1);
-  return shortened + kEllipsis;
+  return without(fits);
 }
 
 ListMenuItems PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings) {

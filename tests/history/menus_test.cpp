@@ -52,6 +52,21 @@ TEST(HistoryMenuTest, ShortenPath) {
       {"name.m3u", 5, "na..."},
   };
   for (const Case& c : cases) EXPECT_EQ(ShortenPath(c.path, c.width, Width), c.shortened) << c.width;
+
+  // A hand-edited history may hold a name of any length: the menu still
+  // opens after a few dozen measures, not one per folder or character.
+  int measured = 0;
+  const TextMeasure counting = [&measured](const QString& text) {
+    ++measured;
+    return Width(text);
+  };
+  QString deep = QStringLiteral("/r");
+  for (int i = 0; i < 100000; ++i) deep += QStringLiteral("/d");
+  EXPECT_EQ(ShortenPath(deep + QStringLiteral("/list.m3u"), 20, counting), QStringLiteral("/.../d/d/d/list.m3u"));
+  EXPECT_LT(measured, 100);
+  measured = 0;
+  EXPECT_EQ(ShortenPath(QString(1000000, u'x'), 10, counting), QStringLiteral("xxxxxxx..."));
+  EXPECT_LT(measured, 100);
 }
 
 TEST_F(PlayOrderTest, HistoryMenusListOlderAndNewerEntries) {
