@@ -376,6 +376,11 @@ PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }
+PlayHistory& Session::History() { return parts_->history; }
+FavoriteList& Session::Favorites() { return parts_->favorites; }
+PlaybackControl& Session::Control() { return parts_->control; }
+SortSettings& Session::Sort() { return parts_->sourceSettings.Sort; }
+const StoredListSettings& Session::StoredLists() const { return parts_->stored; }
 
 void Session::Create() {
   Parts& p = *parts_;
@@ -455,6 +460,9 @@ void Session::WireActions() {
   QObject::connect(&order, &PlayOrder::PlayModeChanged,
                    [checkFamily](int mode) { checkFamily(ActionFamily::PlayModes, mode); });
   checkFamily(ActionFamily::PlayModes, p.list.Settings().PlayMode);
+  // Moving on by itself is over once the next track is open.
+  QObject::connect(&p.player, &Player::StateChanged, &order,
+                   [&order](uint8_t state, uint8_t) { if (IsMediaOpen(state)) order.TrackOpened(); });
 
   actions.SetHandler(ActionFamily::SortModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
     SortModeControl control(p.sourceSettings.Sort);

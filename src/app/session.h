@@ -10,16 +10,22 @@
 namespace lorvo {
 
 class ActionCatalogue;
+class FavoriteList;
 class FileTypes;
 class MenuFiller;
 class MediaBackend;
+class PlayHistory;
 class PlayList;
+class PlayOrder;
+class PlaybackControl;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
 struct GeneralSettings;
+struct SortSettings;
+struct StoredListSettings;
 
 // What the life cycle asks of the window.
 class PlayOrder;
@@ -61,6 +67,12 @@ class Session {
   MenuFiller& ToolMenuFiller();
   // The settings file; window sections register here and read its memory copy.
   SettingsStore& Store();
+  // The history, the favorites and what plays next, for their menus and dialogs.
+  PlayHistory& History();
+  FavoriteList& Favorites();
+  PlaybackControl& Control();
+  SortSettings& Sort();
+  const StoredListSettings& StoredLists() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

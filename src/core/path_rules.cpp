@@ -67,18 +67,25 @@ QString AbsoluteName(const QString& name, const QString& baseFolder) {
   return folderForm ? WithTrailingDelimiter(path) : path;
 }
 
+namespace {
+// A relative name that would read back as a drive name keeps "./" in front.
+QString ReadableRelative(const QString& relative) {
+  return HasDrive(relative) ? QStringLiteral("./") + relative : relative;
+}
+}  // namespace
+
 QString RelativeName(const QString& path, const QString& baseFolder) {
   if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !IsAbsolute(path) ||
       baseFolder.isEmpty())
     return path;
-  if (!IsAbsolute(baseFolder)) return QDir(baseFolder).relativeFilePath(path);
+  if (!IsAbsolute(baseFolder)) return ReadableRelative(QDir(baseFolder).relativeFilePath(path));
   // Both absolute: climb from the base to the shared folders, then descend.
   // Done on the cleaned texts: a QDir per name costs microseconds, and list
   // files hold names by the hundred thousand.
   const QString base = CleanedPath(baseFolder), file = CleanedPath(path);
   // The common case: a name below the base.
   if (base.size() > 1 && file.size() > base.size() + 1 && file[base.size()] == u'/' && file.startsWith(base))
-    return file.mid(base.size() + 1);
+    return ReadableRelative(file.mid(base.size() + 1));
   const auto baseParts = QStringView(base).split(u'/', Qt::SkipEmptyParts);
   const auto fileParts = QStringView(file).split(u'/', Qt::SkipEmptyParts);
   qsizetype common = 0;
@@ -91,7 +98,7 @@ QString RelativeName(const QString& path, const QString& baseFolder) {
   }
   if (result.isEmpty()) return QStringLiteral(".");
   if (fileParts.size() > common) result.chop(1);  // the root keeps its "/", as Qt writes it
-  return result;
+  return ReadableRelative(result);
 }
 
 bool SameFileName(const QString& a, const QString& b) {

@@ -25,7 +25,12 @@ std::optional<QByteArray> EncodeCp932(QStringView text) {
 }
 
 QString DecodeStoredText(QByteArrayView bytes) {
-  if (bytes.startsWith(kUtf8Bom)) return QString::fromUtf8(bytes.sliced(3));
+  if (bytes.startsWith(kUtf8Bom)) {
+    // The mark is gone; a U+FEFF that follows it is the text's own first character.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes.sliced(3));
+  }
   return DecodeCp932(bytes);
 }
 

@@ -18,8 +18,8 @@ constexpr int kMenuItems = 100;
 const QString kAddCurrentSuffix = QStringLiteral(" を追加(&A)");
 const QString kAddSourceSuffix = QStringLiteral(" を追加(&B)");
 
-MenuEntry Command(const QString& caption, MenuCommand command, const QString& text, const QString& hint = {}) {
-  MenuEntry entry;
+ListMenuItem Command(const QString& caption, ListMenuCommand command, const QString& text, const QString& hint = {}) {
+  ListMenuItem entry;
   entry.Caption = caption;
   entry.Hint = hint;
   entry.Command = command;
@@ -27,8 +27,8 @@ MenuEntry Command(const QString& caption, MenuCommand command, const QString& te
   return entry;
 }
 
-MenuEntry DefaultOpen(const QString& caption, const QString& path) {
-  MenuEntry entry = Command(caption, MenuCommand::OpenTrackText, path, path);
+ListMenuItem DefaultOpen(const QString& caption, const QString& path) {
+  ListMenuItem entry = Command(caption, ListMenuCommand::OpenTrackText, path, path);
   entry.Default = true;
   return entry;
 }
@@ -58,14 +58,14 @@ QString FavoriteMenus::Caption(const QString& text, int width) const {
       MakeTrackCaption(text, settings_.ShowExt, ExtensionMode::DropForExistingFile, width, settings_.Measure));
 }
 
-MenuEntry FavoriteMenus::AddItem(const QString& text, const QString& suffix) const {
+ListMenuItem FavoriteMenus::AddItem(const QString& text, const QString& suffix) const {
   const int width = kMenuCaptionWidth - (settings_.Measure ? settings_.Measure(suffix) : 0);
-  return Command(Caption(text, width) + suffix, MenuCommand::RunAction, {}, text);
+  return Command(Caption(text, width) + suffix, ListMenuCommand::RunAction, {}, text);
 }
 
-MenuEntry FavoriteMenus::FavoriteItem(const QString& favorite, int index) const {
-  if (FavoriteList::IsSeparator(favorite)) return MenuEntry::MakeSeparator();
-  MenuEntry entry = Command(Caption(favorite, kMenuCaptionWidth), MenuCommand::OpenTrackText, favorite, favorite);
+ListMenuItem FavoriteMenus::FavoriteItem(const QString& favorite, int index) const {
+  if (FavoriteList::IsSeparator(favorite)) return ListMenuItem::MakeSeparator();
+  ListMenuItem entry = Command(Caption(favorite, kMenuCaptionWidth), ListMenuCommand::OpenTrackText, favorite, favorite);
   if (index < FavoriteList::kActionCount) entry.ShortcutAction = QStringLiteral("Favorite%1Action").arg(index);
   const QString file = TrackFileName(favorite);
   const QFileInfo info(file);
@@ -78,38 +78,38 @@ MenuEntry FavoriteMenus::FavoriteItem(const QString& favorite, int index) const 
       entry.Enabled = false;
   }
   if (entry.SubMenu != SubMenuKind::None) {
-    entry.Command = MenuCommand::None;
+    entry.Command = ListMenuCommand::None;
     entry.Path = file;
   }
   return entry;
 }
 
-MenuEntries FavoriteMenus::FavoriteMenu(const QString& currentTrack, const QString& listSource) const {
-  MenuEntries entries;
+ListMenuItems FavoriteMenus::FavoriteMenu(const QString& currentTrack, const QString& listSource) const {
+  ListMenuItems entries;
   if (favorites_.OpenEnabled()) {
-    MenuEntry openAll =
-        Command(QStringLiteral("すべて開く(&O)"), MenuCommand::RunAction, QStringLiteral("FavoriteOpenAction"));
+    ListMenuItem openAll =
+        Command(QStringLiteral("すべて開く(&O)"), ListMenuCommand::RunAction, QStringLiteral("FavoriteOpenAction"));
     openAll.Default = true;
-    entries << openAll << MenuEntry::MakeSeparator();
+    entries << openAll << ListMenuItem::MakeSeparator();
   }
   const int shown = std::min(favorites_.Count(), kMenuItems);
   for (int i = 0; i < shown; ++i) entries << FavoriteItem(favorites_.Favorite(i), i);
-  if (favorites_.Count() > 0) entries << MenuEntry::MakeSeparator();
+  if (favorites_.Count() > 0) entries << ListMenuItem::MakeSeparator();
   if (!currentTrack.isEmpty() && !favorites_.Contains(currentTrack)) {
-    MenuEntry add = AddItem(currentTrack, kAddCurrentSuffix);
+    ListMenuItem add = AddItem(currentTrack, kAddCurrentSuffix);
     add.Text = QStringLiteral("FavoriteAddFileAction");
     entries << add;
   }
   if (!listSource.isEmpty() && !favorites_.Contains(listSource)) {
-    MenuEntry add = AddItem(listSource, kAddSourceSuffix);
+    ListMenuItem add = AddItem(listSource, kAddSourceSuffix);
     add.Text = QStringLiteral("FavoriteAddSrcAction");
     entries << add;
   }
   return entries;
 }
 
-MenuEntries FavoriteMenus::FolderMenu(const QString& folder) const {
-  MenuEntries entries{DefaultOpen(QStringLiteral("このフォルダを開く(&O)"), folder), MenuEntry::MakeSeparator()};
+ListMenuItems FavoriteMenus::FolderMenu(const QString& folder) const {
+  ListMenuItems entries{DefaultOpen(QStringLiteral("このフォルダを開く(&O)"), folder), ListMenuItem::MakeSeparator()};
   const QDir dir(folder);
   const QFileInfoList folders = Sorted(dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot), settings_.SortCompare);
   QFileInfoList media;
@@ -119,7 +119,7 @@ MenuEntries FavoriteMenus::FolderMenu(const QString& folder) const {
   int count = 0;
   for (const QFileInfo& sub : folders) {
     if (count++ >= kMenuItems) return entries;
-    MenuEntry entry;
+    ListMenuItem entry;
     entry.Caption = MenuText(sub.fileName());
     entry.Hint = sub.filePath();
     entry.SubMenu = SubMenuKind::Folder;
@@ -128,30 +128,30 @@ MenuEntries FavoriteMenus::FolderMenu(const QString& folder) const {
   }
   for (const QFileInfo& file : Sorted(media, settings_.SortCompare)) {
     if (count++ >= kMenuItems) return entries;
-    entries << Command(Caption(file.filePath(), kMenuCaptionWidth), MenuCommand::OpenTrackText, file.filePath(),
+    entries << Command(Caption(file.filePath(), kMenuCaptionWidth), ListMenuCommand::OpenTrackText, file.filePath(),
                        file.filePath());
   }
   return entries;
 }
 
-MenuEntries FavoriteMenus::PlayListMenu(const QString& path, const QString& currentTrack) const {
-  MenuEntries entries{DefaultOpen(QStringLiteral("このプレイリストを開く(&O)"), path), MenuEntry::MakeSeparator()};
+ListMenuItems FavoriteMenus::PlayListMenu(const QString& path, const QString& currentTrack) const {
+  ListMenuItems entries{DefaultOpen(QStringLiteral("このプレイリストを開く(&O)"), path), ListMenuItem::MakeSeparator()};
   const TFileList list = files_.ReadPlayListFile(path).value_or(TFileList{});
   bool holdsCurrent = false;
   for (qsizetype i = 0; i < list.size(); ++i) {
     holdsCurrent = holdsCurrent || list[i].Text == currentTrack;
     if (i >= kMenuItems) continue;
-    MenuEntry entry =
-        Command(Caption(list[i].Text, kMenuCaptionWidth), MenuCommand::OpenPlayListEntry, list[i].Text, list[i].Text);
+    ListMenuItem entry =
+        Command(Caption(list[i].Text, kMenuCaptionWidth), ListMenuCommand::OpenPlayListEntry, list[i].Text, list[i].Text);
     entry.Path = path;
     entries << entry;
   }
   if (!currentTrack.isEmpty() && !holdsCurrent) {
-    MenuEntry add = AddItem(currentTrack, kAddCurrentSuffix);
-    add.Command = MenuCommand::AddToPlayList;
+    ListMenuItem add = AddItem(currentTrack, kAddCurrentSuffix);
+    add.Command = ListMenuCommand::AddToPlayList;
     add.Text = currentTrack;
     add.Path = path;
-    entries << MenuEntry::MakeSeparator() << add;
+    entries << ListMenuItem::MakeSeparator() << add;
   }
   return entries;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The favorites menu and the sub-menus of favorite folders and play lists.
-#include "playlist/menu_entry.h"
+#include "playlist/list_menu_item.h"
 
 namespace lorvo {
 
@@ -16,16 +16,16 @@ class FavoriteMenus {
 
   // `currentTrack` is what FavoriteAddFileAction would add (empty without a
   // track), `listSource` the list's source.
-  MenuEntries FavoriteMenu(const QString& currentTrack, const QString& listSource) const;
+  ListMenuItems FavoriteMenu(const QString& currentTrack, const QString& listSource) const;
   // The folder's visible sub-folders (as sub-menus) and media files.
-  MenuEntries FolderMenu(const QString& folder) const;
+  ListMenuItems FolderMenu(const QString& folder) const;
   // The play list's entries, and an item that appends the current track
   // when the list lacks it.
-  MenuEntries PlayListMenu(const QString& path, const QString& currentTrack) const;
+  ListMenuItems PlayListMenu(const QString& path, const QString& currentTrack) const;
 
  private:
-  MenuEntry FavoriteItem(const QString& favorite, int index) const;
-  MenuEntry AddItem(const QString& text, const QString& suffix) const;
+  ListMenuItem FavoriteItem(const QString& favorite, int index) const;
+  ListMenuItem AddItem(const QString& text, const QString& suffix) const;
   QString Caption(const QString& text, int width) const;
 
   const FavoriteList& favorites_;

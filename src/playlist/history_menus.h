@@ -1,7 +1,7 @@
 #pragma once
 // The history menus: the entries older and newer than the current one (the
 // back and forward buttons' drop-downs) and the lists tracks were played from.
-#include "playlist/menu_entry.h"
+#include "playlist/list_menu_item.h"
 
 namespace lorvo {
 
@@ -15,10 +15,10 @@ QString ShortenPath(const QString& path, int width, const TextMeasure& measure);
 
 // Up to 20 entries from the one older than the current (from the current one
 // when no track is open), newest first.
-MenuEntries PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings);
+ListMenuItems PreviousHistoryMenu(const PlayHistory& history, bool trackOpen, const MenuSettings& settings);
 // Up to 20 entries newer than the current one, nearest first.
-MenuEntries NextHistoryMenu(const PlayHistory& history, const MenuSettings& settings);
+ListMenuItems NextHistoryMenu(const PlayHistory& history, const MenuSettings& settings);
 // The distinct list names of the history in its order, at most 20.
-MenuEntries HistoryListMenu(const PlayHistory& history, const MenuSettings& settings);
+ListMenuItems HistoryListMenu(const PlayHistory& history, const MenuSettings& settings);
 
 }  // namespace lorvo

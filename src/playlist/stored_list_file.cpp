@@ -31,7 +31,15 @@ QString RelativePlayed(const QString& played, const QString& folder) {
   if (!HasTrackOptions(played)) return RelativeName(played, folder);
   const QString file = DecodeTrack(played).FileName;
   if (file.isEmpty() || !played.startsWith(file)) return played;
-  return RelativeName(file, folder) + played.mid(file.size());
+  // Quoted where the bare name would not read back: a leading quote, or a
+  // name too short for the options that follow.
+  const QString name = RelativeName(file, folder);
+  return (name.startsWith(u'"') || name.size() < 2 ? QuoteTrackItem(name) : name) + played.mid(file.size());
+}
+
+// A favorite named "-" beside the file must not read back as a separator.
+QString WrittenFavorite(const QString& relativeLine) {
+  return relativeLine == kFavoriteSeparator ? QStringLiteral("./-") : relativeLine;
 }
 
 }  // namespace
@@ -62,17 +70,20 @@ QStringList StoredListFile::Parse(StoredList kind, const QString& path, const QB
   for (const QStringView view : StoredLines(text)) {
     if (view.isEmpty()) continue;
     const QString line = view.toString();
+    QString entry;
     switch (kind) {
       case StoredList::History:
-        lines << ChangeHistoryLine(line, absolutePlayed, absolute);
+        entry = ChangeHistoryLine(line, absolutePlayed, absolute);
         break;
       case StoredList::Favorites:
-        lines << (line == kFavoriteSeparator ? line : ChangeTrackNames(line, absolute));
+        entry = line == kFavoriteSeparator ? line : ChangeTrackNames(line, absolute);
         break;
       case StoredList::Search:
-        lines << line;
+        entry = line;
         break;
     }
+    // A line that names nothing (an empty quoted name with options) is no entry.
+    if (!entry.isEmpty()) lines << entry;
   }
   return lines;
 }
@@ -88,7 +99,7 @@ QByteArray StoredListFile::Bytes(StoredList kind, const QString& path, const QSt
     else if (kind == StoredList::History)
       text += ChangeHistoryLine(line, relativePlayed, relative);
     else
-      text += ChangeTrackNames(line, relative);
+      text += WrittenFavorite(ChangeTrackNames(line, relative));
     text += QStringLiteral("\r\n");
   }
   return EncodeStoredText(text);

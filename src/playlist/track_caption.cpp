@@ -20,16 +20,6 @@ QString Suffix(const TFileInfo& info) {
   return {};
 }
 
-QString CutToWidth(const QString& name, int width, const TextMeasure& measure) {
-  if (measure(name) <= width) return name;
-  QString cut = name;
-  while (!cut.isEmpty()) {
-    cut.chop(1);
-    if (measure(cut + kEllipsis) <= width) break;
-  }
-  return cut + kEllipsis;
-}
-
 QString OwnName(const QString& fileName, bool showExt, ExtensionMode mode) {
   QString name = FileNamePart(WithoutTrailingDelimiter(fileName));
   // A root has no name of its own and no drive label here: show the root itself.
@@ -43,6 +33,21 @@ QString OwnName(const QString& fileName, bool showExt, ExtensionMode mode) {
 }
 
 }  // namespace
+
+QString CutToWidth(const QString& text, int width, const TextMeasure& measure) {
+  if (measure(text) <= width) return text;
+  // A longer start is never narrower: the longest one that fits with "..." is
+  // found by halving, so a name of any length costs a few dozen measures.
+  qsizetype fits = 0, tooWide = text.size();
+  while (tooWide - fits > 1) {
+    const qsizetype middle = fits + (tooWide - fits) / 2;
+    if (measure(text.left(middle) + kEllipsis) <= width)
+      fits = middle;
+    else
+      tooWide = middle;
+  }
+  return text.left(fits) + kEllipsis;
+}
 
 QString MakeTrackCaption(const QString& text, bool showExt, ExtensionMode mode, int width, const TextMeasure& measure) {
   const bool cut = width > 0 && measure;

@@ -15,6 +15,10 @@ enum class ExtensionMode {
   AlwaysDrop = 1,
 };
 
+// The text as it is when it fits `width`, else its longest start that fits
+// with "..." after it.
+QString CutToWidth(const QString& text, int width, const TextMeasure& measure);
+
 // With a positive width and a measure, a name too wide for the width (less
 // the suffix) loses characters at its end and gets "..." until it fits.
 QString MakeTrackCaption(const QString& text, bool showExt, ExtensionMode mode, int width = 0,

@@ -16,14 +16,14 @@ int TrackMenuStart(int playIndex, int trackCount) {
   return std::max(0, std::min(start, trackCount - kWindowSize));
 }
 
-MenuEntries TrackMenu(const PlayList& list, const MenuSettings& settings) {
-  if (list.TrackCount() == 0) return {MenuEntry::MakeNothing()};
-  MenuEntries entries;
+ListMenuItems TrackMenu(const PlayList& list, const MenuSettings& settings) {
+  if (list.TrackCount() == 0) return {ListMenuItem::MakeNothing()};
+  ListMenuItems entries;
   const int start = TrackMenuStart(list.PlayIndex(), list.TrackCount());
   const int end = std::min(start + kWindowSize, list.TrackCount());
   for (int i = start; i < end; ++i) {
     const QString text = list.TrackText(i);
-    MenuEntry entry;
+    ListMenuItem entry;
     const QString number = settings.ShowTrackInfo ? QString::number(i + 1) + QStringLiteral(". ") : QString();
     entry.Caption = MenuText(number + MakeTrackCaption(text, settings.ShowExt, ExtensionMode::DropForExistingFile,
                                                        kMenuCaptionWidth, settings.Measure));
@@ -31,7 +31,7 @@ MenuEntries TrackMenu(const PlayList& list, const MenuSettings& settings) {
     entry.Radio = true;
     entry.Checked = i == list.PlayIndex();
     if (i < kNumberedTracks) entry.ShortcutAction = QStringLiteral("Track%1Action").arg(i);
-    entry.Command = MenuCommand::PlayTrack;
+    entry.Command = ListMenuCommand::PlayTrack;
     entry.Index = i;
     entries << entry;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The track menu: up to 15 entries of the play list around the current one.
-#include "playlist/menu_entry.h"
+#include "playlist/list_menu_item.h"
 
 namespace lorvo {
 
@@ -8,6 +8,6 @@ class PlayList;
 
 // The first entry of the window of `count` entries around `playIndex`.
 int TrackMenuStart(int playIndex, int trackCount);
-MenuEntries TrackMenu(const PlayList& list, const MenuSettings& settings);
+ListMenuItems TrackMenu(const PlayList& list, const MenuSettings& settings);
 
 }  // namespace lorvo

@@ -113,8 +113,10 @@ QString EncodeTrack(const TFileInfo& info) {
   if (info.PlayState != kDefaultPlayState) add(u"/c", QString::number(info.PlayState));
   // A lone name stays unquoted unless it would read back as a name with options.
   if (items.size() == 1) return HasTrackOptions(fileName) ? QuoteTrackItem(fileName) : fileName;
-  for (QString& item : items)
-    if (item.isEmpty() || NeedsQuotes(item)) item = QuoteTrackItem(item);
+  // Options count from the third character on: a shorter name is quoted too.
+  for (qsizetype i = 0; i < items.size(); ++i)
+    if (items[i].isEmpty() || NeedsQuotes(items[i]) || (i == 0 && items[i].size() < 2))
+      items[i] = QuoteTrackItem(items[i]);
   return items.join(u' ');
 }
 
@@ -139,8 +141,17 @@ QString TrackFileName(QStringView text) {
   return SplitTrackItems(text).value(0);
 }
 
+namespace {
+// A lone name that now reads as a name with options (" /" inside) is quoted.
+QString LoneName(const QString& name) {
+  TFileInfo info;
+  info.FileName = name;
+  return EncodeTrack(info);
+}
+}  // namespace
+
 QString ChangeTrackNames(const QString& text, const std::function<QString(const QString&)>& change) {
-  if (!HasTrackOptions(text)) return change(text);
+  if (!HasTrackOptions(text)) return LoneName(change(text));
   TFileInfo info = DecodeTrack(text);
   info.FileName = change(info.FileName);
   if (!info.ListName.isEmpty()) info.ListName = change(info.ListName);
@@ -148,7 +159,7 @@ QString ChangeTrackNames(const QString& text, const std::function<QString(const 
 }
 
 QString AbsoluteTrackText(const QString& text, const QString& baseFolder) {
-  if (!HasTrackOptions(text)) return AbsoluteName(text, baseFolder);
+  if (!HasTrackOptions(text)) return LoneName(AbsoluteName(text, baseFolder));
   TFileInfo info = DecodeTrack(text);
   info.FileName = AbsoluteName(info.FileName, baseFolder);
   info.ListName = AbsoluteName(info.ListName, baseFolder);

@@ -38,6 +38,9 @@ TEST(PathRules, StoredNamesAndResolution) {
   EXPECT_EQ(FromStoredName(QStringLiteral("C:\\dir\\a.mp3")), QStringLiteral("C:\\dir\\a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/music/sub/a.mp3"), QStringLiteral("/music/")), QStringLiteral("sub/a.mp3"));
   EXPECT_EQ(RelativeName(QStringLiteral("/other/a.mp3"), QStringLiteral("/music/")), QStringLiteral("../other/a.mp3"));
+  // A name beside the base that reads as a drive name stays resolvable.
+  EXPECT_EQ(RelativeName(QStringLiteral("/music/a:b.mp3"), QStringLiteral("/music/")), QStringLiteral("./a:b.mp3"));
+  EXPECT_EQ(AbsoluteName(QStringLiteral("./a:b.mp3"), QStringLiteral("/music/")), QStringLiteral("/music/a:b.mp3"));
   // Relative names agree with Qt's own for every shape of absolute names.
   const char* names[] = {"/", "/music", "/music/", "/music/sub/a.mp3", "/music//sub/./b/../a.mp3", "/mus",
                          "/musicx/a.mp3", "/other/deep/er/x", "/a b/ü/曲.mp3"};

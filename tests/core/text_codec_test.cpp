@@ -28,6 +28,8 @@ TEST(TextCodec, StoredTextChoosesCp932OrUtf8WithMark) {
       {QStringLiteral("C:\\音楽\\a.mp3"), false},
       {QStringLiteral("plain ascii"), false},
       {QStringLiteral("/home/é/한국.mp3"), true},
+      // A name that begins with U+FEFF keeps it behind the file's own mark.
+      {QStringLiteral("\uFEFF한.mp3"), true},
       {QString(), false},
   };
   for (const Case& c : cases) {

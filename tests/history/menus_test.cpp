@@ -17,15 +17,15 @@ namespace {
 // One pixel per character.
 int Width(const QString& text) { return static_cast<int>(text.size()); }
 
-QStringList Captions(const MenuEntries& entries) {
+QStringList Captions(const ListMenuItems& entries) {
   QStringList captions;
-  for (const MenuEntry& e : entries) captions << (e.Separator ? QStringLiteral("-") : e.Caption);
+  for (const ListMenuItem& e : entries) captions << (e.Separator ? QStringLiteral("-") : e.Caption);
   return captions;
 }
 
-QList<int> Indexes(const MenuEntries& entries) {
+QList<int> Indexes(const ListMenuItems& entries) {
   QList<int> indexes;
-  for (const MenuEntry& e : entries) indexes << e.Index;
+  for (const ListMenuItem& e : entries) indexes << e.Index;
   return indexes;
 }
 
@@ -52,6 +52,21 @@ TEST(HistoryMenuTest, ShortenPath) {
       {"name.m3u", 5, "na..."},
   };
   for (const Case& c : cases) EXPECT_EQ(ShortenPath(c.path, c.width, Width), c.shortened) << c.width;
+
+  // A hand-edited history may hold a name of any length: the menu still
+  // opens after a few dozen measures, not one per folder or character.
+  int measured = 0;
+  const TextMeasure counting = [&measured](const QString& text) {
+    ++measured;
+    return Width(text);
+  };
+  QString deep = QStringLiteral("/r");
+  for (int i = 0; i < 100000; ++i) deep += QStringLiteral("/d");
+  EXPECT_EQ(ShortenPath(deep + QStringLiteral("/list.m3u"), 20, counting), QStringLiteral("/.../d/d/d/list.m3u"));
+  EXPECT_LT(measured, 100);
+  measured = 0;
+  EXPECT_EQ(ShortenPath(QString(1000000, u'x'), 10, counting), QStringLiteral("xxxxxxx..."));
+  EXPECT_LT(measured, 100);
 }
 
 TEST_F(PlayOrderTest, HistoryMenusListOlderAndNewerEntries) {
@@ -60,10 +75,10 @@ TEST_F(PlayOrderTest, HistoryMenusListOlderAndNewerEntries) {
   MenuSettings menu;
   history.SetHistoryIndex(5);
 
-  const MenuEntries older = PreviousHistoryMenu(history, true, menu);
+  const ListMenuItems older = PreviousHistoryMenu(history, true, menu);
   ASSERT_EQ(older.size(), 20);
   EXPECT_EQ(older.first().Caption, "&1: t23.mp3");
-  EXPECT_EQ(older.first().Command, MenuCommand::OpenHistoryEntry);
+  EXPECT_EQ(older.first().Command, ListMenuCommand::OpenHistoryEntry);
   EXPECT_EQ(older.first().Index, 6);
   EXPECT_EQ(older.last().Caption, "&J: t4.mp3");
   EXPECT_EQ(PreviousHistoryMenu(history, false, menu).first().Index, 5);
@@ -83,10 +98,10 @@ TEST_F(PlayOrderTest, HistoryMenusListOlderAndNewerEntries) {
 TEST_F(PlayOrderTest, HistoryListMenuHoldsDistinctListNames) {
   for (const char* list : {"/a", "", "/b & c", "/a", "/c"})
     history.RecordPlay(Played(QStringLiteral("x%1").arg(history.Count()), QString::fromUtf8(list)));
-  const MenuEntries entries = HistoryListMenu(history, MenuSettings{});
+  const ListMenuItems entries = HistoryListMenu(history, MenuSettings{});
   EXPECT_EQ(Captions(entries), QStringList({"&1: /c", "&2: /a", "&3: /b && c"}));
   EXPECT_EQ(entries[2].Text, "/b & c");
-  EXPECT_EQ(entries[2].Command, MenuCommand::OpenTrackText);
+  EXPECT_EQ(entries[2].Command, ListMenuCommand::OpenTrackText);
 }
 
 TEST_F(PlayOrderTest, TrackMenuWindow) {
@@ -99,11 +114,11 @@ TEST_F(PlayOrderTest, TrackMenuWindow) {
                        Case{20, 6, 0, 14}, Case{15, 14, 0, 14}}) {
     Fill(c.count);
     if (c.current >= 0) Play(c.current);
-    const MenuEntries entries = TrackMenu(list, MenuSettings{});
+    const ListMenuItems entries = TrackMenu(list, MenuSettings{});
     ASSERT_EQ(entries.size(), c.last - c.first + 1) << c.count << " " << c.current;
     EXPECT_EQ(entries.first().Index, c.first);
     EXPECT_EQ(entries.last().Index, c.last);
-    for (const MenuEntry& e : entries) {
+    for (const ListMenuItem& e : entries) {
       EXPECT_EQ(e.Checked, e.Index == c.current);
       EXPECT_EQ(e.ShortcutAction, e.Index < 10 ? QStringLiteral("Track%1Action").arg(e.Index) : QString());
     }
@@ -133,12 +148,12 @@ TEST_F(FavoriteMenuTest, FavoritesWithSeparatorsFoldersAndLists) {
   const QString dir = folder.MakeFolder("dir");
   const QString list = folder.Write("list.m3u", "#EXTM3U\r\n");
   favorites.AddFavorites({In("a.mp3"), "-", dir, list, In("gone.m3u"), "http://h/s /n Radio"});
-  const MenuEntries entries = menus.FavoriteMenu(In("a.mp3"), In("src"));
+  const ListMenuItems entries = menus.FavoriteMenu(In("a.mp3"), In("src"));
   EXPECT_EQ(Captions(entries), QStringList({"すべて開く(&O)", "-", "a.mp3", "-", "dir", "list.m3u", "gone.m3u", "Radio",
                                             "-", "src を追加(&B)"}));
   EXPECT_TRUE(entries[0].Default);
   EXPECT_EQ(entries[0].Text, "FavoriteOpenAction");
-  EXPECT_EQ(entries[2].Command, MenuCommand::OpenTrackText);
+  EXPECT_EQ(entries[2].Command, ListMenuCommand::OpenTrackText);
   EXPECT_EQ(entries[2].ShortcutAction, "Favorite0Action");
   EXPECT_EQ(entries[4].SubMenu, SubMenuKind::Folder);
   EXPECT_EQ(entries[5].SubMenu, SubMenuKind::PlayList);
@@ -150,7 +165,7 @@ TEST_F(FavoriteMenuTest, FavoritesWithSeparatorsFoldersAndLists) {
   // The current track not yet a favorite is offered, its caption cut to fit.
   menu.Measure = Width;
   const QString longName = In("") + QString(500, u'x') + ".mp3";
-  const MenuEntry add = menus.FavoriteMenu(longName, {}).last();
+  const ListMenuItem add = menus.FavoriteMenu(longName, {}).last();
   EXPECT_EQ(add.Text, "FavoriteAddFileAction");
   EXPECT_EQ(add.Caption.size(), kMenuCaptionWidth);
   EXPECT_TRUE(add.Caption.endsWith("... を追加(&A)"));
@@ -164,18 +179,18 @@ TEST_F(FavoriteMenuTest, FolderAndPlayListSubMenus) {
     folder.Write(name, "x");
   EXPECT_EQ(Captions(menus.FolderMenu(folder.Path())),
             QStringList({"このフォルダを開く(&O)", "-", "m", "z", "a9.avi", "a10.avi", "b.mp3"}));
-  const MenuEntries sub = menus.FolderMenu(folder.Path());
+  const ListMenuItems sub = menus.FolderMenu(folder.Path());
   EXPECT_TRUE(sub[0].Default);
   EXPECT_EQ(sub[2].SubMenu, SubMenuKind::Folder);
   EXPECT_EQ(sub[4].Text, In("a9.avi"));
 
   const QString list = folder.Write("l.m3u", "#EXTM3U\r\nb.mp3\r\na9.avi\r\n");
-  MenuEntries entries = menus.PlayListMenu(list, In("c.mp3"));
+  ListMenuItems entries = menus.PlayListMenu(list, In("c.mp3"));
   EXPECT_EQ(Captions(entries),
             QStringList({"このプレイリストを開く(&O)", "-", "b.mp3", "a9.avi", "-", "c.mp3 を追加(&A)"}));
-  EXPECT_EQ(entries[2].Command, MenuCommand::OpenPlayListEntry);
+  EXPECT_EQ(entries[2].Command, ListMenuCommand::OpenPlayListEntry);
   EXPECT_EQ(entries[2].Path, list);
-  EXPECT_EQ(entries.last().Command, MenuCommand::AddToPlayList);
+  EXPECT_EQ(entries.last().Command, ListMenuCommand::AddToPlayList);
   EXPECT_EQ(entries.last().Text, In("c.mp3"));
   // A track the list already holds is not offered.
   EXPECT_EQ(menus.PlayListMenu(list, In("b.mp3")).size(), 4);

@@ -49,6 +49,8 @@ TEST_F(StoredListFileTest, WritesRelativeNamesInCodePage932WithCrLf) {
       // Addresses, drive names and names elsewhere stay as they are.
       {StoredList::Favorites, {"http://host/a.mp3", "C:\\a.mp3"}, true, "http://host/a.mp3\r\nC:\\a.mp3\r\n"},
       {StoredList::Search, {"曲", "/x"}, true, "曲\r\n/x\r\n"},
+      // A favorite named "-" beside the file is no separator.
+      {StoredList::Favorites, {In("-"), "-"}, true, "./-\r\n-\r\n"},
   };
   for (const Case& c : cases) {
     const QString path = In("list.his");
@@ -67,13 +69,17 @@ TEST_F(StoredListFileTest, RoundTripsEveryList) {
     StoredList kind;
     QStringList lines;
   };
-  const QStringList common{Track(In("x.mp3"), In("sub"), 1500, 4), Track("http://host/s", {}, 0)};
+  // Names beside the file that written relative would read as something else:
+  // a drive name, a name too short for options, a separator.
+  const QStringList awkward{In("a:b.mp3"), Track(In("1"), {}, 300, 5)};
+  const QStringList common =
+      QStringList{Track(In("x.mp3"), In("sub"), 1500, 4), Track("http://host/s", {}, 0)} + awkward;
   // Names code page 932 cannot hold turn the whole file into UTF-8.
   const QStringList foreign{Track(In("é/한국.mp3"), In("é"), 2500, 5), In("😀.avi")};
   const Case cases[] = {
-      {StoredList::History, common + QStringList{nested}},
+      {StoredList::History, common + QStringList{nested, Track(Track(In("1"), {}, 0, 4), {}, 700)}},
       {StoredList::History, foreign},
-      {StoredList::Favorites, common + QStringList{"-"}},
+      {StoredList::Favorites, common + QStringList{"-", In("-")}},
       {StoredList::Favorites, foreign},
       {StoredList::Search, foreign},
   };
@@ -90,14 +96,16 @@ TEST_F(StoredListFileTest, RoundTripsEveryList) {
 
 TEST_F(StoredListFileTest, ReadsHandMadeFiles) {
   // Windows names: "\" in relative names, a trail byte 0x5C inside "ソ".
-  const QByteArray history = Cp932("ソ\\a.mp3 /l ソ /p 100\r\n\r\n\"b.mp3 /l x.m3u\" /l C:\\L /c 4\r\nc.mp3\n");
+  // A line whose name is empty names nothing and is left out.
+  const QByteArray history =
+      Cp932("ソ\\a.mp3 /l ソ /p 100\r\n\r\n\"b.mp3 /l x.m3u\" /l C:\\L /c 4\r\n\"\" /p 5\r\nc.mp3\n");
   folder.Write("History.his", history);
   const StoredListRead read = StoredListFile::Read(StoredList::History, In("History.his"));
   ASSERT_EQ(read.status, StoredListRead::Status::Read);
   EXPECT_EQ(read.lines, QStringList({Track(In("ソ/a.mp3"), In("ソ"), 100),
                                      Track(Track(In("b.mp3"), In("x.m3u")), "C:\\L", 0, 4), In("c.mp3")}));
 
-  folder.Write("Favorite.bmk", Cp932("-\r\nsub\\\r\n\"d e.avi\" /n Name\r\nhttp://h/x\r\n"));
+  folder.Write("Favorite.bmk", Cp932("-\r\nsub\\\r\n\"d e.avi\" /n Name\r\n\"\" /n x\r\nhttp://h/x\r\n"));
   EXPECT_EQ(StoredListFile::Read(StoredList::Favorites, In("Favorite.bmk")).lines,
             QStringList({"-", In("sub/"), "\"" + In("d e.avi") + "\" /n Name", "http://h/x"}));
 

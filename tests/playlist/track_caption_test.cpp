@@ -79,6 +79,16 @@ TEST(TrackCaption, CutsToWidthKeepingTheSuffix) {
         << c.text << " " << c.width;
   // Without a measure the width is not applied.
   EXPECT_EQ(MakeTrackCaption("/m/abcdefghij", true, ExtensionMode::AlwaysDrop, 20), "abcdefghij");
+
+  // A caption of any length is cut after a few dozen measures.
+  int measured = 0;
+  const TextMeasure counting = [&measured, &measure](const QString& text) {
+    ++measured;
+    return measure(text);
+  };
+  const QString huge = QStringLiteral("/m/a.avi /n ") + QString(1000000, u'c');
+  EXPECT_EQ(MakeTrackCaption(huge, true, ExtensionMode::AlwaysDrop, 100, counting), "ccccccc...");
+  EXPECT_LT(measured, 100);
 }
 
 }  // namespace

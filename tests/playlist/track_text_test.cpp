@@ -42,6 +42,9 @@ TEST(TrackText, Encode) {
       // Mended: line breaks never reach a list file line.
       {with(File("a\r\nb.mp3"), [](TFileInfo& i) { i.Caption = "x\ny"; }), "\"a  b.mp3\" /n \"x y\""},
       {File("a\nb.mp3"), "a b.mp3"},
+      // Mended: options count from the third character, so a one-character
+      // name before them is quoted.
+      {with(File("1"), [](TFileInfo& i) { i.PlayState = 5; }), "\"1\" /c 5"},
   };
   for (const Case& c : cases) EXPECT_EQ(EncodeTrack(c.info).toStdString(), c.text);
 }
@@ -115,6 +118,8 @@ TEST(TrackText, AbsoluteTrackText) {
       {"http://host/a.mp3 /n Radio", "http://host/a.mp3 /n Radio"},
       {"C:\\Music\\a.mp3", "C:\\Music\\a.mp3"},
       {"", ""},
+      // A name whose " /" comes only with its folder is quoted, or it would read as options.
+      {" /l x", "\"/prog/ /l x\""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(AbsoluteTrackText(QString::fromUtf8(c.text), QStringLiteral("/prog")).toStdString(), c.absolute);

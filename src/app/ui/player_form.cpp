@@ -34,6 +34,8 @@
 #include "app/ui/status_bar_wiring.h"
 #include "app/ui/window_frame.h"
 #include "app/ui/window_states.h"
+#include "app/ui/list_menu_wiring.h"
+#include "app/ui/seek_bar_menu.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -247,6 +249,8 @@ void TPlayerForm::WireActions() {
   menus_->AttachContextMenu(display_, "DisplayMenu");
   menus_->AttachContextMenu(listBox_, "ListBoxMenu");
   menus_->AttachContextMenu(seekBar_, "SeekBarMenu");
+  WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
+  new ListMenuWiring(*session_, *menus_, *this, *listBox_);
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
@@ -318,7 +322,8 @@ void TPlayerForm::WirePlayer() {
   connect(listBox_, &QListWidget::itemActivated, this,
           [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
 
-  connect(&player, &Player::StateChanged, this, [this, &player](uint8_t state, uint8_t) {
+  connect(&player, &Player::StateChanged, this, [this, &player, &list](uint8_t state, uint8_t) {
+    if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
     qCDebug(lcPlayer).noquote() << "state:" << state << "position:" << player.Position();
     messages_->ShowStateMessage(state);
   });

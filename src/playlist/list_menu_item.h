@@ -11,7 +11,7 @@ namespace lorvo {
 // Menu captions are cut to this width, in pixels of the menu font.
 inline constexpr int kMenuCaptionWidth = 410;
 
-enum class MenuCommand {
+enum class ListMenuCommand {
   None,
   RunAction,          // Text: the action's name
   OpenTrackText,      // Text: a track text
@@ -24,7 +24,7 @@ enum class MenuCommand {
 // A sub-menu is filled when it opens, from Path.
 enum class SubMenuKind { None, Folder, PlayList };
 
-struct MenuEntry {
+struct ListMenuItem {
   QString Caption;  // "&" marks the accelerator; a literal one is doubled
   QString Hint;
   bool Separator = false;
@@ -33,28 +33,28 @@ struct MenuEntry {
   bool Radio = false;
   bool Checked = false;
   QString ShortcutAction;  // the action whose shortcut the item shows
-  MenuCommand Command = MenuCommand::None;
+  ListMenuCommand Command = ListMenuCommand::None;
   QString Text;
   QString Path;
   int Index = -1;
   SubMenuKind SubMenu = SubMenuKind::None;
 
-  static MenuEntry MakeSeparator() {
-    MenuEntry entry;
+  static ListMenuItem MakeSeparator() {
+    ListMenuItem entry;
     entry.Separator = true;
     return entry;
   }
   // The "(なし)" item of an empty menu.
-  static MenuEntry MakeNothing() {
-    MenuEntry entry;
+  static ListMenuItem MakeNothing() {
+    ListMenuItem entry;
     entry.Caption = QStringLiteral("(なし)");
     entry.Enabled = false;
     return entry;
   }
-  bool operator==(const MenuEntry&) const = default;
+  bool operator==(const ListMenuItem&) const = default;
 };
 
-using MenuEntries = QList<MenuEntry>;
+using ListMenuItems = QList<ListMenuItem>;
 
 // How menus show captions.
 struct MenuSettings {
