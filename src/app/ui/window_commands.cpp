@@ -29,6 +29,12 @@ WindowCommands::WindowCommands(QMainWindow& form, ActionCatalogue& actions, Wind
     QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder_ + QLatin1String(kHelpFile)));
   });
   actions_.SetHandler(QStringLiteral("AboutAction"), [this](QAction*) { ShowAbout(); });
+  // Without an update page the command has nothing to do and stays disabled.
+  const QString updatePage = UpdatePageAddress(QLatin1String(kProgramComments), QLatin1String(kProgramInternalName),
+                                               QLatin1String(kProgramVersion));
+  if (!updatePage.isEmpty())
+    actions_.SetHandler(QStringLiteral("WebSiteAction"),
+                        [updatePage](QAction*) { QDesktopServices::openUrl(QUrl(updatePage)); });
 }
 
 QMenu* WindowCommands::BuildSystemMenu() {
