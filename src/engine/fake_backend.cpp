@@ -146,6 +146,15 @@ QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize()
 
 void FakeBackend::RepaintVideo() { Record(QStringLiteral("RepaintVideo")); }
 
+// Like the real sinks: only profiles with colour take adjustments.
+bool FakeBackend::ColorAvailable() { return hasGraph_ && lastRequest_.video.colour; }
+
+bool FakeBackend::SetColor(const ColorValues& values) {
+  Record(QStringLiteral("SetColor %1 %2 %3 %4").arg(values.Brightness).arg(values.Contrast).arg(values.Hue)
+             .arg(values.Saturation));
+  return ColorAvailable();
+}
+
 bool FakeBackend::SetVolume(int decibels) {
   Record(QStringLiteral("SetVolume %1").arg(decibels));
   return hasGraph_;

@@ -49,6 +49,8 @@ class FakeBackend : public MediaBackend {
   double FrameDuration() override;
   QSize VideoSize() override;
   void RepaintVideo() override;
+  bool ColorAvailable() override;
+  bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;

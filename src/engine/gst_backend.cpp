@@ -14,10 +14,12 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <vector>
 
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
 #include "engine/frame_store.h"
+#include "engine/gst_color_balance.h"
 #include "engine/gst_result.h"
 
 namespace lorvo {
@@ -163,6 +165,41 @@ GstDevice* FindAudioDevice(const QString& name, QStringList* names) {
   return found;
 }
 
+// One bin of the elements in order, or the element itself when it is alone.
+GstElement* Chained(const std::vector<GstElement*>& elements) {
+  if (elements.empty()) return nullptr;
+  if (elements.size() == 1) return elements.front();
+  GstElement* bin = gst_bin_new(nullptr);
+  for (GstElement* element : elements) gst_bin_add(GST_BIN(bin), element);
+  for (size_t i = 1; i < elements.size(); ++i) gst_element_link(elements[i - 1], elements[i]);
+  for (auto [element, name] : {std::pair{elements.front(), "sink"}, std::pair{elements.back(), "src"}}) {
+    GstPad* pad = gst_element_get_static_pad(element, name);
+    gst_element_add_pad(bin, gst_ghost_pad_new(name, pad));
+    gst_object_unref(pad);
+  }
+  return bin;
+}
+
+// The common filters under their names; a still image is held by imagefreeze
+// first, so every filter sees the picture repeated. A filter that cannot be
+// made is left out, as a missing one would be.
+GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage) {
+  std::vector<GstElement*> chain;
+  if (stillImage) chain.push_back(MakeElement("imagefreeze"));
+  for (const CommonFilter& filter : filters) {
+    GError* error = nullptr;
+    GstElement* bin = gst_parse_bin_from_description(filter.description.toUtf8().constData(), TRUE, &error);
+    if (error) {
+      g_error_free(error);
+      if (bin) gst_object_unref(gst_object_ref_sink(bin));
+      continue;
+    }
+    gst_object_set_name(GST_OBJECT(bin), filter.name.toUtf8().constData());
+    chain.push_back(bin);
+  }
+  return Chained(chain);
+}
+
 }  // namespace
 
 GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
@@ -176,11 +213,22 @@ GstBackend::~GstBackend() { Close(); }
 
 GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
   const VideoSinkKind kind = request.video.kind;
+  const bool colour = request.video.colour;
   if (const char* factory = FactoryOf(kind); factory && request.windowHandle) {
     GstElement* sink = MakeElement(factory);
     // A sink that cannot open its display (XVideo without an adaptor) gives
     // way to the widget renderer.
-    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return sink;
+    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+      if (!colour) return sink;
+      // A sink that adjusts the picture itself (XVideo) needs no videobalance.
+      if (HasOwnColorBalance(sink)) {
+        colorTarget_ = GST_ELEMENT(gst_object_ref(sink));
+        return sink;
+      }
+      GstElement* balance = MakeElement("videobalance");
+      colorTarget_ = GST_ELEMENT(gst_object_ref(balance));
+      return Chained({balance, sink});
+    }
     if (sink) {
       gst_element_set_state(sink, GST_STATE_NULL);
       gst_object_unref(sink);
@@ -192,9 +240,14 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
     return sink;
   }
   // Conversion and scaling to the size shown happen in one pass; playbin
-  // is told not to add converters of its own.
-  GstElement* bin = gst_parse_bin_from_description("videoconvertscale ! appsink name=frames", TRUE, nullptr);
+  // is told not to add converters of its own. The adjustments work on the
+  // frame as shown, which is seldom larger than the decoded one.
+  GstElement* bin = gst_parse_bin_from_description(
+      colour ? "videoconvertscale ! videobalance name=balance ! appsink name=frames"
+             : "videoconvertscale ! appsink name=frames",
+      TRUE, nullptr);
   appSink_ = gst_bin_get_by_name(GST_BIN(bin), "frames");
+  if (colour) colorTarget_ = gst_bin_get_by_name(GST_BIN(bin), "balance");
   g_object_set(appSink_, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, "enable-last-sample", FALSE, "qos", TRUE,
                nullptr);
   GstAppSinkCallbacks callbacks{};
@@ -244,14 +297,17 @@ int32_t GstBackend::Render(const RenderRequest& request) {
 
   videoSink_ = GST_ELEMENT(gst_object_ref_sink(MakeVideoSink(request)));
   g_object_set(pipeline, "video-sink", videoSink_, nullptr);
-  if (appSink_) {
-    constexpr guint kNativeVideo = 1u << 6;  // GST_PLAY_FLAG_NATIVE_VIDEO
-    guint flags = 0;
-    g_object_get(pipeline, "flags", &flags, nullptr);
-    g_object_set(pipeline, "flags", flags | kNativeVideo, nullptr);
-  }
+  constexpr guint kNativeVideo = 1u << 6;         // GST_PLAY_FLAG_NATIVE_VIDEO
+  constexpr guint kSoftColorBalance = 1u << 10;   // GST_PLAY_FLAG_SOFT_COLORBALANCE
+  guint flags = 0;
+  g_object_get(pipeline, "flags", &flags, nullptr);
+  // The renderer table alone decides where the picture is adjusted.
+  flags &= ~kSoftColorBalance;
+  if (appSink_) flags |= kNativeVideo;
+  g_object_set(pipeline, "flags", flags, nullptr);
   stillImage_ = IsStillImage(request.fileName);
-  if (stillImage_) g_object_set(pipeline, "video-filter", MakeElement("imagefreeze"), nullptr);
+  if (GstElement* filter = MakeVideoFilter(request.filters, stillImage_))
+    g_object_set(pipeline, "video-filter", filter, nullptr);
 
   // scaletempo keeps the pitch at other rates; the panorama carries the balance.
   GstElement* audioFilter = gst_parse_bin_from_description(
@@ -320,9 +376,9 @@ void GstBackend::Close() {
     gst_object_unref(videoPad_);
     videoPad_ = nullptr;
   }
-  for (GstElement* element : {videoSink_, appSink_, panorama_})
+  for (GstElement* element : {videoSink_, appSink_, colorTarget_, panorama_})
     if (element) gst_object_unref(element);
-  videoSink_ = appSink_ = panorama_ = nullptr;
+  videoSink_ = appSink_ = colorTarget_ = panorama_ = nullptr;
   gst_object_unref(pipeline);
   graph_.reset();
   if (frames_) {
@@ -435,6 +491,16 @@ void GstBackend::RepaintVideo() {
   if (!overlay) return;  // the display widget repaints its own frame
   gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay));
   gst_object_unref(overlay);
+}
+
+bool GstBackend::ColorAvailable() { return pipeline_ && colorTarget_; }
+
+bool GstBackend::SetColor(const ColorValues& values) {
+  if (!pipeline_ || !ApplyColorValues(colorTarget_, values)) return false;
+  // The picture changes from the next frame on: a paused graph decodes the
+  // frame shown again.
+  if (GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED) Seek(rate_, CurrentPosition(), stop_, false);
+  return true;
 }
 
 bool GstBackend::SetVolume(int decibels) {

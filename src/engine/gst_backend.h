@@ -45,6 +45,8 @@ class GstBackend : public MediaBackend {
   double FrameDuration() override;
   QSize VideoSize() override;
   void RepaintVideo() override;
+  bool ColorAvailable() override;
+  bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
@@ -73,6 +75,7 @@ class GstBackend : public MediaBackend {
   GstElement* pipeline_ = nullptr;
   GstElement* videoSink_ = nullptr;
   GstElement* appSink_ = nullptr;   // the widget renderer's, inside videoSink_
+  GstElement* colorTarget_ = nullptr;  // videobalance, or a sink that adjusts the picture itself
   GstElement* panorama_ = nullptr;
   GstPad* videoPad_ = nullptr;
   gulong videoCapsHandler_ = 0;
