@@ -44,6 +44,8 @@ bool TFilterGraph::Render() {
   }
   lastResult_ = backend_.Render(request);
   if (!Succeeded(lastResult_)) return false;
+  // The native window would cover the display's own painting.
+  if (request.windowHandle && !backend_.DrawsIntoWindow()) display_->UseNativeWindow(false);
   // The stored properties, in the order a new graph takes them.
   if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
   backend_.SetBalance(DecibelOfBalance(balance_));
@@ -108,7 +110,7 @@ void TFilterGraph::SetHideCursor(bool hide) {
 }
 
 void TFilterGraph::RepaintVideo() {
-  if (HasGraph()) backend_.RepaintVideo();
+  if (HasGraph()) backend_.RepaintVideo(display_ ? display_->NativeWindowSize() : QSize());
 }
 
 void TFilterGraph::ApplyVolume() {

@@ -219,6 +219,7 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
     // A sink that cannot open its display (XVideo without an adaptor) gives
     // way to the widget renderer.
     if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+      drawsIntoWindow_ = true;
       if (!colour) return sink;
       // A sink that adjusts the picture itself (XVideo) needs no videobalance.
       if (HasOwnColorBalance(sink)) {
@@ -388,6 +389,7 @@ void GstBackend::Close() {
   frames_ = nullptr;
   stopped_ = false;
   stillImage_ = false;
+  drawsIntoWindow_ = false;
   rate_ = 1.0;
   stop_ = -1;
   videoSize_ = {};
@@ -395,6 +397,8 @@ void GstBackend::Close() {
 }
 
 bool GstBackend::HasGraph() const { return pipeline_ != nullptr; }
+
+bool GstBackend::DrawsIntoWindow() { return pipeline_ && drawsIntoWindow_; }
 
 bool GstBackend::SetPipelineState(GstState state, bool stopped) {
   if (!pipeline_) return false;
@@ -482,13 +486,17 @@ double GstBackend::FrameDuration() { return frameDuration_; }
 
 QSize GstBackend::VideoSize() { return videoSize_; }
 
-void GstBackend::RepaintVideo() {
+void GstBackend::RepaintVideo(const QSize& windowSize) {
   if (!videoSink_) return;
   GstElement* overlay = GST_IS_VIDEO_OVERLAY(videoSink_)
                             ? GST_ELEMENT(gst_object_ref(videoSink_))
                             : GST_IS_BIN(videoSink_) ? gst_bin_get_by_interface(GST_BIN(videoSink_), GST_TYPE_VIDEO_OVERLAY)
                                                      : nullptr;
   if (!overlay) return;  // the display widget repaints its own frame
+  // ximagesink reads the window's size for every frame; glimagesink sizes
+  // its own window inside ours only when told.
+  if (!windowSize.isEmpty())
+    gst_video_overlay_set_render_rectangle(GST_VIDEO_OVERLAY(overlay), 0, 0, windowSize.width(), windowSize.height());
   gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay));
   gst_object_unref(overlay);
 }

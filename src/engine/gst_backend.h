@@ -30,6 +30,7 @@ class GstBackend : public MediaBackend {
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
   bool HasGraph() const override;
+  bool DrawsIntoWindow() override;
   bool Run() override;
   bool Pause() override;
   bool Stop() override;
@@ -44,7 +45,7 @@ class GstBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
-  void RepaintVideo() override;
+  void RepaintVideo(const QSize& windowSize) override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
@@ -84,6 +85,7 @@ class GstBackend : public MediaBackend {
   std::atomic<bool> stopped_{false};
   FrameStore* frames_ = nullptr;
   bool stillImage_ = false;
+  bool drawsIntoWindow_ = false;
   double rate_ = 1.0;
   EngineTime stop_ = -1;
   QSize videoSize_;

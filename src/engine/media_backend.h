@@ -43,6 +43,11 @@ class MediaBackend : public QObject {
   virtual void Close() = 0;
   virtual bool HasGraph() const = 0;
 
+  // True when the graph's video sink draws into the native window it was
+  // given; a sink that could not open its display gave way to the widget
+  // renderer.
+  virtual bool DrawsIntoWindow() = 0;
+
   virtual bool Run() = 0;
   virtual bool Pause() = 0;
   virtual bool Stop() = 0;            // paused where it is, reported as stopped
@@ -61,8 +66,9 @@ class MediaBackend : public QObject {
   virtual bool FrameStep(int frames) = 0;     // StepComplete follows
   virtual double FrameDuration() = 0;         // seconds, 0 when unknown
   virtual QSize VideoSize() = 0;              // empty without video
-  // Redraws the current frame of a sink that draws into a native window.
-  virtual void RepaintVideo() = 0;
+  // Redraws the current frame of a sink that draws into a native window,
+  // which now has this size.
+  virtual void RepaintVideo(const QSize& windowSize) = 0;
 
   // Picture adjustments, for sinks whose profile has colour; a paused graph
   // shows them at once. False when the graph's sink takes none.

@@ -25,6 +25,7 @@ class FakeDisplay : public VideoTarget {
     nativeShown = use;
     return use ? 42 : 0;
   }
+  QSize NativeWindowSize() const override { return nativeShown ? QSize(64, 48) : QSize(); }
   void SetBorderColor(const QColor& color) override { border = color; }
   void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
   FrameStore frames;
@@ -277,6 +278,9 @@ TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
   EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::GlImage, true}));
   EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(42));
   EXPECT_TRUE(x11.nativeShown);
+  backend_.ClearCalls();
+  graph_.RepaintVideo();  // the sink learns its window's size
+  EXPECT_EQ(backend_.Calls(), QStringList{"RepaintVideo 64x48"});
   graph_.Close();
   EXPECT_FALSE(x11.nativeShown);
   graph_.SetDisplayControl(nullptr);  // the displays go before the graph

@@ -60,6 +60,10 @@ quintptr VideoDisplay::UseNativeWindow(bool use) {
   return nativeChild_->winId();
 }
 
+QSize VideoDisplay::NativeWindowSize() const {
+  return nativeChild_ && nativeChild_->isVisible() ? nativeChild_->size() : QSize();
+}
+
 void VideoDisplay::resizeEvent(QResizeEvent*) {
   if (nativeChild_) nativeChild_->setGeometry(rect());
 }
