@@ -40,6 +40,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   QColor border_ = Qt::black;
   QRect destination_;
   QImage current_;
+  bool firstFramePainted_ = false;  // of the frames since the display was last empty
   QWidget* nativeChild_ = nullptr;
 };
 
