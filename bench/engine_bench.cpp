@@ -3,15 +3,18 @@
 // second of playback, (c) a burst of 100 seek requests until the last target's
 // frame is shown; and the resident memory while playing.
 // Usage: engine_bench [--seconds N] [--renderer code --mode mode] [--screenshot file.png]
-//                     [--pattern videotestsrc-pattern]
+//                     [--pattern videotestsrc-pattern] [--bitrate kbit/s] [--keyint frames]
 // (run under Xvfb or on the offscreen platform)
 #include <gst/gst.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QEvent>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QScreen>
@@ -42,6 +45,23 @@ long ResidentKb() {
   return 0;
 }
 
+// Processor seconds used so far by each thread of this process, by thread name.
+QMap<QString, double> ThreadCpuSeconds() {
+  QMap<QString, double> seconds;
+  const double tick = double(sysconf(_SC_CLK_TCK));
+  for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+    if (!stat.open(QIODevice::ReadOnly)) continue;
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // utime and stime are the 14th and 15th fields of the line.
+    if (open < 0 || close < 0 || fields.size() < 13) continue;
+    seconds[QString::fromUtf8(line.mid(open + 1, close - open - 1))] += (fields[11].toLong() + fields[12].toLong()) / tick;
+  }
+  return seconds;
+}
+
 void Wait(const std::function<bool()>& done, int timeoutMs) {
   QElapsedTimer timer;
   timer.start();
@@ -51,12 +71,12 @@ void Wait(const std::function<bool()>& done, int timeoutMs) {
   }
 }
 
-QString MakeClip(const QString& file, int seconds, const QString& pattern) {
+QString MakeClip(const QString& file, int seconds, const QString& pattern, int bitrate, int keyInterval) {
   QProcess::execute(QStringLiteral("gst-launch-1.0"),
                     QStringLiteral("-q videotestsrc num-buffers=%1 pattern=%2 ! "
                                    "video/x-raw,format=I420,width=1920,height=1080,framerate=30/1 ! "
-                                   "x264enc speed-preset=ultrafast ! mp4mux ! filesink location=%3")
-                        .arg(seconds * 30).arg(pattern, file).split(u' '));
+                                   "x264enc speed-preset=ultrafast bitrate=%3 key-int-max=%4 ! mp4mux ! filesink location=%5")
+                        .arg(seconds * 30).arg(pattern).arg(bitrate).arg(keyInterval).arg(file).split(u' '));
   return QStringLiteral("file://") + file;
 }
 
@@ -112,7 +132,7 @@ class PaintCounter : public QObject {
   }
 };
 
-double Best(int runs, const std::function<double()>& measure) {
+double BestOf(int runs, const std::function<double()>& measure) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) best = std::min(best, measure());
   return best;
@@ -127,6 +147,7 @@ void Line(const char* what, double ours, const QList<std::pair<const char*, doub
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication app(argc, argv);
   gst_init(&argc, &argv);
   int seconds = 10;
@@ -134,6 +155,8 @@ int main(int argc, char** argv) {
   int renderer = vrVideoMixingRenderer9;
   int mode = rmWindowless;
   QString pattern = QStringLiteral("ball");
+  int bitrate = 2048;  // kbit/s
+  int keyInterval = 0;  // frames; x264's own choice (250)
   for (int i = 1; i + 1 < argc; i += 2) {
     const QByteArray option(argv[i]);
     if (option == "--seconds") seconds = QByteArray(argv[i + 1]).toInt();
@@ -141,13 +164,15 @@ int main(int argc, char** argv) {
     if (option == "--renderer") renderer = QByteArray(argv[i + 1]).toInt();
     if (option == "--mode") mode = QByteArray(argv[i + 1]).toInt();
     if (option == "--pattern") pattern = QString::fromLocal8Bit(argv[i + 1]);
+    if (option == "--bitrate") bitrate = QByteArray(argv[i + 1]).toInt();
+    if (option == "--keyint") keyInterval = QByteArray(argv[i + 1]).toInt();
   }
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("1080p.mp4"));
-  std::printf("making %d s of 1080p30 H.264 (pattern %s); display %dx%d on %s; renderer %d mode %d\n", seconds,
-              qPrintable(pattern), kShown.width(), kShown.height(), qPrintable(QGuiApplication::platformName()),
-              renderer, mode);
-  const QString uri = MakeClip(file, seconds, pattern);
+  std::printf("making %d s of 1080p30 H.264 (pattern %s, %d kbit/s); display %dx%d on %s; renderer %d mode %d\n",
+              seconds, qPrintable(pattern), bitrate, kShown.width(), kShown.height(),
+              qPrintable(QGuiApplication::platformName()), renderer, mode);
+  const QString uri = MakeClip(file, seconds, pattern, bitrate, keyInterval);
 
   GstBackend::Options options;
   options.makeAudioSink = [] { return gst_element_factory_make("fakeaudiosink", nullptr); };
@@ -165,7 +190,7 @@ int main(int argc, char** argv) {
   // (a) open to first frame painted; the display paints as soon as the frame
   // is there. Sinks that draw themselves have shown it when the preroll ends.
   bool paintedByDisplay = true;
-  const double ourOpen = Best(kRuns, [&] {
+  const double ourOpen = BestOf(kRuns, [&] {
     graph.Close();
     Wait([] { return false; }, 50);
     QElapsedTimer timer;
@@ -174,7 +199,7 @@ int main(int argc, char** argv) {
       std::printf("render failed: %08x\n", unsigned(graph.LastResult()));
       std::exit(1);
     }
-    paintedByDisplay = !backend.DrawsIntoWindow();
+    paintedByDisplay = !backend.DrawsIntoWindow() && renderer != vrNullRenderer;
     if (paintedByDisplay) {
       Wait([&] { return !display.Frames().Current().isNull(); }, 5000);
       display.repaint();
@@ -183,7 +208,7 @@ int main(int argc, char** argv) {
   });
   QList<std::pair<const char*, double>> bareOpen;
   for (const BareSink& sink : BareSinks())
-    bareOpen.append({sink.label, Best(kRuns, [&] {
+    bareOpen.append({sink.label, BestOf(kRuns, [&] {
                        QElapsedTimer timer;
                        timer.start();
                        BarePlaybin bare(uri, sink.description);
@@ -213,11 +238,13 @@ int main(int argc, char** argv) {
   QTimer::singleShot((seconds + 10) * 1000, &loop, &QEventLoop::quit);
   graph.SetCurrentPosition(0);
   graph.GetState(2000);
+  const QMap<QString, double> threadsBefore = ThreadCpuSeconds();
   const double cpuBefore = ProcessCpuSeconds();
   graph.Run();
   loop.exec();
   sampler.stop();
   const double ourCpu = (ProcessCpuSeconds() - cpuBefore) / seconds;
+  const QMap<QString, double> threadsAfter = ThreadCpuSeconds();
   QList<std::pair<const char*, double>> bareCpu;
   for (const BareSink& sink : BareSinks()) {
     const Timing run = CommandTiming(1, QStringLiteral("gst-launch-1.0 -q playbin uri=%1 video-sink='%2' "
@@ -226,13 +253,19 @@ int main(int argc, char** argv) {
     bareCpu.append({sink.label, run.cpu / seconds});
   }
   Line("(b) CPU s per media s", ourCpu, bareCpu, "");
+  std::printf("    by thread (CPU s per media s; threads take their creator's name):");
+  for (auto thread = threadsAfter.cbegin(); thread != threadsAfter.cend(); ++thread) {
+    const double used = (thread.value() - threadsBefore.value(thread.key())) / seconds;
+    if (used >= 0.002) std::printf(" %s %.3f,", qPrintable(thread.key()), used);
+  }
+  std::printf("\n");
   display.removeEventFilter(&painted);
   if (paintedByDisplay) std::printf("    frames painted: %d of %d\n", painted.paints, seconds * 30);
   std::printf("    resident memory while playing: %ld MB\n", resident / 1024);
 
   // (c) a burst of 100 seek requests until the last target's frame is shown.
   const EngineTime step = EngineTime(seconds) * kEngineUnitsPerSecond / 120;
-  const double ourSeek = Best(3, [&] {
+  const double ourSeek = BestOf(3, [&] {
     TSeekControl control;
     control.SetFilterGraph(&graph);
     graph.Pause();
@@ -259,12 +292,26 @@ int main(int argc, char** argv) {
   for (const BareSink& sink : BareSinks()) {
     BarePlaybin bare(uri, sink.description);
     bare.Pause();
-    bareSeek.append({sink.label, Best(3, [&] {
+    bareSeek.append({sink.label, BestOf(3, [&] {
                        bare.Seek(0);
                        bare.Pause();
                        QElapsedTimer timer;
                        timer.start();
                        for (int i = 1; i <= 100; ++i) bare.Seek(step * i * 100);
+                       bare.Pause();
+                       return timer.nsecsElapsed() / 1e9;
+                     })});
+  }
+  {
+    // The floor: decoding from the key frame before the last target up to it.
+    BarePlaybin bare(uri, BareSinks().back().description);
+    bare.Pause();
+    bareSeek.append({"bare playbin, the last seek alone", BestOf(3, [&] {
+                       bare.Seek(0);
+                       bare.Pause();
+                       QElapsedTimer timer;
+                       timer.start();
+                       bare.Seek(step * 100 * 100);
                        bare.Pause();
                        return timer.nsecsElapsed() / 1e9;
                      })});

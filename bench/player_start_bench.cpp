@@ -39,7 +39,7 @@ double TimeToLine(const QString& program, const QStringList& arguments, const QP
   return found;
 }
 
-double Best(int runs, const std::function<double()>& measure) {
+double BestOf(int runs, const std::function<double()>& measure) {
   double best = 1e9;
   for (int i = 0; i < runs; ++i) best = std::min(best, measure());
   return best;
@@ -78,14 +78,14 @@ int main(int argc, char** argv) {
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("home/.config")));
   environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.display.debug=true"));
 
-  const double ours = Best(runs, [&] {
+  const double ours = BestOf(runs, [&] {
     // Each start finds no running instance and no list of an earlier run.
     QFile::remove(folder.filePath(QStringLiteral("program/LorvoPlayer.ini")));
     QFile::remove(folder.filePath(QStringLiteral("program/Playlist.m3u")));
     return TimeToLine(program, {clip}, environment, "first frame painted");
   });
   // gst-launch-1.0 -v reports the sink's first frame ("preroll") as it arrives.
-  const double bare = Best(runs, [&] {
+  const double bare = BestOf(runs, [&] {
     return TimeToLine(QStringLiteral("gst-launch-1.0"),
                       {QStringLiteral("-v"), QStringLiteral("playbin"), QStringLiteral("uri=file://") + clip,
                        QStringLiteral("video-sink=videoconvertscale ! video/x-raw,format=BGRx,width=960,height=540 ! "
