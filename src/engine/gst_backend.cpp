@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <thread>
 #include <vector>
 
 #include "core/path_rules.h"
@@ -200,6 +201,24 @@ GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage)
   return Chained(chain);
 }
 
+// The plugins nearly every file needs (playbin, type finding, the widget
+// renderer, the audio filters, the common containers and decoders) load on a
+// thread of their own while the window is still being built, once per
+// process: loading them takes as long as the rest of opening the first file.
+class PluginWarmUp {
+ public:
+  PluginWarmUp()
+      : thread_([] {
+          for (const char* name : {"coreelements", "playback", "typefindfunctions", "app", "videoconvertscale",
+                                   "videofilter", "audioconvert", "audiofx", "isomp4", "matroska", "libav"})
+            if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
+        }) {}
+  ~PluginWarmUp() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
@@ -207,6 +226,7 @@ GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
 GstBackend::GstBackend(Options options, QObject* parent)
     : MediaBackend(parent), options_(std::move(options)) {
   gst_init(nullptr, nullptr);
+  static PluginWarmUp warmUp;
 }
 
 GstBackend::~GstBackend() { Close(); }
