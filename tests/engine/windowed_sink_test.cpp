@@ -22,9 +22,17 @@ constexpr char kOnXServer[] = "LORVO_ENGINE_TEST_ON_X";
 
 // The picture seen on the screen: videotestsrc's white bar at the left of
 // the top row and its blue bar at the right.
+QImage Screen(VideoDisplay& display) { return display.screen()->grabWindow(display.winId()).toImage(); }
+
 bool PictureOnScreen(VideoDisplay& display) {
-  const QImage shown = display.screen()->grabWindow(display.winId()).toImage();
+  const QImage shown = Screen(display);
   return !shown.isNull() && qGray(shown.pixel(5, 5)) > 200 && qGray(shown.pixel(shown.width() - 5, 5)) < 100;
+}
+
+// Full brightness turns the blue bar white.
+bool BrightOnScreen(VideoDisplay& display) {
+  const QImage shown = Screen(display);
+  return !shown.isNull() && qGray(shown.pixel(shown.width() - 5, 5)) > 240;
 }
 
 void PlayOnThisServer() {
@@ -61,6 +69,12 @@ void PlayOnThisServer() {
     // A sink given its window only after the preroll would have shown the
     // first frame in a window of its own.
     EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 5000));
+    if (c.colour) {
+      graph.SetColorControl({10000, 5000, 0, 5000});
+      EXPECT_TRUE(test::WaitUntil([&] { return BrightOnScreen(display); }, 5000));
+      graph.SetColorControl({});
+      EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 5000));
+    }
     ASSERT_TRUE(graph.Run());
     EXPECT_TRUE(test::WaitUntil([&] { return graph.GetCurrentPosition() > kEngineUnitsPerSecond / 2; }, 5000));
     display.resize(200, 150);  // the native window follows the display
