@@ -167,17 +167,19 @@ GstDevice* FindAudioDevice(const QString& name, QStringList* names) {
 }
 
 // One bin of the elements in order, or the element itself when it is alone.
+// The bin's pads are the first element's sink pad and, unless the chain ends
+// in a sink, the last one's source pad.
 GstElement* Chained(const std::vector<GstElement*>& elements) {
   if (elements.empty()) return nullptr;
   if (elements.size() == 1) return elements.front();
   GstElement* bin = gst_bin_new(nullptr);
   for (GstElement* element : elements) gst_bin_add(GST_BIN(bin), element);
   for (size_t i = 1; i < elements.size(); ++i) gst_element_link(elements[i - 1], elements[i]);
-  for (auto [element, name] : {std::pair{elements.front(), "sink"}, std::pair{elements.back(), "src"}}) {
-    GstPad* pad = gst_element_get_static_pad(element, name);
-    gst_element_add_pad(bin, gst_ghost_pad_new(name, pad));
-    gst_object_unref(pad);
-  }
+  for (auto [element, name] : {std::pair{elements.front(), "sink"}, std::pair{elements.back(), "src"}})
+    if (GstPad* pad = gst_element_get_static_pad(element, name)) {
+      gst_element_add_pad(bin, gst_ghost_pad_new(name, pad));
+      gst_object_unref(pad);
+    }
   return bin;
 }
 
@@ -240,6 +242,12 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
     // way to the widget renderer.
     if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
       drawsIntoWindow_ = true;
+      // ximagesink takes frames at its window's size in its window's format:
+      // scaled before the conversion, as for the widget renderer.
+      if (kind == VideoSinkKind::XImage && !colour) {
+        ownConverters_ = true;
+        return Chained({MakeElement("videoscale"), MakeElement("videoconvert"), sink});
+      }
       if (!colour) return sink;
       // A sink that adjusts the picture itself (XVideo) needs no videobalance.
       if (HasOwnColorBalance(sink)) {
@@ -325,7 +333,7 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   g_object_get(pipeline, "flags", &flags, nullptr);
   // The renderer table alone decides where the picture is adjusted.
   flags &= ~kSoftColorBalance;
-  if (appSink_) flags |= kNativeVideo;
+  if (appSink_ || ownConverters_) flags |= kNativeVideo;
   g_object_set(pipeline, "flags", flags, nullptr);
   stillImage_ = IsStillImage(request.fileName);
   if (GstElement* filter = MakeVideoFilter(request.filters, stillImage_))
@@ -411,6 +419,7 @@ void GstBackend::Close() {
   stopped_ = false;
   stillImage_ = false;
   drawsIntoWindow_ = false;
+  ownConverters_ = false;
   rate_ = 1.0;
   stop_ = -1;
   videoSize_ = {};

@@ -86,6 +86,7 @@ class GstBackend : public MediaBackend {
   FrameStore* frames_ = nullptr;
   bool stillImage_ = false;
   bool drawsIntoWindow_ = false;
+  bool ownConverters_ = false;  // the video sink converts; playbin adds none
   double rate_ = 1.0;
   EngineTime stop_ = -1;
   QSize videoSize_;

@@ -96,6 +96,8 @@ TEST(WindowedSinks, DrawIntoTheDisplaysWindowOrGiveWayToTheWidgetRenderer) {
   environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(server.Display()));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QString::fromLatin1(kOnXServer), QStringLiteral("1"));
+  // A sink built wrongly shows itself as a GStreamer critical warning.
+  environment.insert(QStringLiteral("G_DEBUG"), QStringLiteral("fatal-criticals"));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(),
