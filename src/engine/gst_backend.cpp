@@ -420,6 +420,7 @@ void GstBackend::Close() {
   stillImage_ = false;
   drawsIntoWindow_ = false;
   ownConverters_ = false;
+  shownColor_ = {};
   rate_ = 1.0;
   stop_ = -1;
   videoSize_ = {};
@@ -536,8 +537,11 @@ bool GstBackend::ColorAvailable() { return pipeline_ && colorTarget_; }
 bool GstBackend::SetColor(const ColorValues& values) {
   if (!pipeline_ || !ApplyColorValues(colorTarget_, values)) return false;
   // The picture changes from the next frame on: a paused graph decodes the
-  // frame shown again.
-  if (GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED) Seek(rate_, CurrentPosition(), stop_, false);
+  // frame shown again, unless it already shows these values (a new graph
+  // receiving the neutral ones).
+  if (values != shownColor_ && GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED)
+    Seek(rate_, CurrentPosition(), stop_, false);
+  shownColor_ = values;
   return true;
 }
 

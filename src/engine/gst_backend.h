@@ -87,6 +87,7 @@ class GstBackend : public MediaBackend {
   bool stillImage_ = false;
   bool drawsIntoWindow_ = false;
   bool ownConverters_ = false;  // the video sink converts; playbin adds none
+  ColorValues shownColor_;      // the adjustments of the frame shown
   double rate_ = 1.0;
   EngineTime stop_ = -1;
   QSize videoSize_;
