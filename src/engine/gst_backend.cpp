@@ -212,7 +212,8 @@ class PluginWarmUp {
   PluginWarmUp()
       : thread_([] {
           for (const char* name : {"coreelements", "playback", "typefindfunctions", "app", "videoconvertscale",
-                                   "videofilter", "audioconvert", "audiofx", "isomp4", "matroska", "libav"})
+                                   "videofilter", "audioconvert", "audiofx", "isomp4", "matroska", "videoparsersbad",
+                                   "audioparsers", "libav"})
             if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
         }) {}
   ~PluginWarmUp() { thread_.join(); }
