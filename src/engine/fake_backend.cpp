@@ -48,6 +48,10 @@ void FakeBackend::Close() {
 
 bool FakeBackend::HasGraph() const { return hasGraph_; }
 
+bool FakeBackend::DrawsIntoWindow() {
+  return hasGraph_ && lastRequest_.windowHandle && NeedsNativeWindow(lastRequest_.video.kind);
+}
+
 void FakeBackend::SetPosition(EngineTime position) {
   base_ = position;
   clock_.restart();
@@ -144,7 +148,19 @@ double FakeBackend::FrameDuration() { return hasGraph_ ? current_.frameDuration 
 
 QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize(); }
 
-void FakeBackend::RepaintVideo() { Record(QStringLiteral("RepaintVideo")); }
+void FakeBackend::RepaintVideo(const QSize& windowSize) {
+  Record(windowSize.isEmpty() ? QStringLiteral("RepaintVideo")
+                              : QStringLiteral("RepaintVideo %1x%2").arg(windowSize.width()).arg(windowSize.height()));
+}
+
+// Like the real sinks: only profiles with colour take adjustments.
+bool FakeBackend::ColorAvailable() { return hasGraph_ && lastRequest_.video.colour; }
+
+bool FakeBackend::SetColor(const ColorValues& values) {
+  Record(QStringLiteral("SetColor %1 %2 %3 %4").arg(values.Brightness).arg(values.Contrast).arg(values.Hue)
+             .arg(values.Saturation));
+  return ColorAvailable();
+}
 
 bool FakeBackend::SetVolume(int decibels) {
   Record(QStringLiteral("SetVolume %1").arg(decibels));

@@ -34,6 +34,7 @@ class FakeBackend : public MediaBackend {
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
   bool HasGraph() const override;
+  bool DrawsIntoWindow() override;
   bool Run() override;
   bool Pause() override;
   bool Stop() override;
@@ -48,7 +49,9 @@ class FakeBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
-  void RepaintVideo() override;
+  void RepaintVideo(const QSize& windowSize) override;
+  bool ColorAvailable() override;
+  bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;

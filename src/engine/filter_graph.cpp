@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio_gain.h"
-#include "engine/media_backend.h"
 #include "engine/video_target.h"
 
 namespace lorvo {
@@ -35,6 +34,7 @@ bool TFilterGraph::Render() {
   RenderRequest request;
   request.fileName = fileName_;
   request.audioRenderer = audioRenderer_;
+  request.filters = commonFilters_;
   if (display_) {
     request.video = SinkProfileFor(videoRenderer_, renderingMode_, display_->CanEmbedWindows());
     request.windowHandle = display_->UseNativeWindow(NeedsNativeWindow(request.video.kind));
@@ -44,10 +44,13 @@ bool TFilterGraph::Render() {
   }
   lastResult_ = backend_.Render(request);
   if (!Succeeded(lastResult_)) return false;
+  // The native window would cover the display's own painting.
+  if (request.windowHandle && !backend_.DrawsIntoWindow()) display_->UseNativeWindow(false);
   // The stored properties, in the order a new graph takes them.
   if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
   backend_.SetBalance(DecibelOfBalance(balance_));
   ApplyVolume();
+  SetColorControl(color_);
   return true;
 }
 
@@ -107,7 +110,7 @@ void TFilterGraph::SetHideCursor(bool hide) {
 }
 
 void TFilterGraph::RepaintVideo() {
-  if (HasGraph()) backend_.RepaintVideo();
+  if (HasGraph()) backend_.RepaintVideo(display_ ? display_->NativeWindowSize() : QSize());
 }
 
 void TFilterGraph::ApplyVolume() {
@@ -130,5 +133,31 @@ void TFilterGraph::SetMute(bool mute) {
 }
 
 QStringList TFilterGraph::AudioRendererNames() const { return backend_.AudioRendererNames(); }
+
+void TFilterGraph::SetColorControl(const ColorValues& values) {
+  color_ = values.Clamped();
+  if (colorEnabled_ && HasGraph()) backend_.SetColor(color_);
+}
+
+bool TFilterGraph::ColorAvailable() const { return HasGraph() && backend_.ColorAvailable(); }
+
+void TFilterGraph::AddCommonFilter(const CommonFilter& filter) {
+  const auto same = std::find_if(commonFilters_.begin(), commonFilters_.end(),
+                                 [&](const CommonFilter& other) { return other.name == filter.name; });
+  if (same != commonFilters_.end())
+    *same = filter;
+  else
+    commonFilters_.append(filter);
+}
+
+void TFilterGraph::RemoveCommonFilter(const QString& name) {
+  commonFilters_.removeIf([&](const CommonFilter& filter) { return filter.name == name; });
+}
+
+QStringList TFilterGraph::CommonFilterNames() const {
+  QStringList names;
+  for (const CommonFilter& filter : commonFilters_) names.append(filter.name);
+  return names;
+}
 
 }  // namespace lorvo

@@ -8,10 +8,10 @@
 #include <QString>
 
 #include "engine/engine_types.h"
+#include "engine/media_backend.h"
 
 namespace lorvo {
 
-class MediaBackend;
 class VideoTarget;
 
 enum TSeekingOption { soSeekToKeyFrame = 1, soSegment = 2, soNoFlush = 4 };
@@ -96,6 +96,22 @@ class TFilterGraph : public QObject {
   void SetMute(bool mute);
   QStringList AudioRendererNames() const;
 
+  // Picture adjustments (clamped), pushed into the graph when ColorEnabled is
+  // set: at once when a graph exists, and into every new graph. Only sinks
+  // whose profile has colour take them (ColorAvailable).
+  const ColorValues& ColorControl() const { return color_; }
+  void SetColorControl(const ColorValues& values);
+  // Consulted by the next SetColorControl or Render; no effect of its own.
+  bool ColorEnabled() const { return colorEnabled_; }
+  void SetColorEnabled(bool enabled) { colorEnabled_ = enabled; }
+  bool ColorAvailable() const;
+
+  // Filters put into every graph built, in this order; they outlive the graph.
+  // A name is the filter's identity: adding a name again replaces that filter.
+  void AddCommonFilter(const CommonFilter& filter);
+  void RemoveCommonFilter(const QString& name);
+  QStringList CommonFilterNames() const;
+
  signals:
   void Complete();
   void LengthChange();
@@ -125,6 +141,9 @@ class TFilterGraph : public QObject {
   int volume_ = 10000;
   int balance_ = 0;
   bool mute_ = false;
+  ColorValues color_;
+  bool colorEnabled_ = true;
+  QList<CommonFilter> commonFilters_;
 };
 
 }  // namespace lorvo

@@ -21,7 +21,7 @@ class FrameStore : public QObject {
   void Clear();
 
   // The size the display shows frames at, so the renderer scales them once,
-  // in the same pass as the colour conversion. Empty: the video's own size.
+  // before the colour conversion. Empty: the video's own size.
   void SetTargetSize(const QSize& size);  // UI thread
   QSize TargetSize() const;
 

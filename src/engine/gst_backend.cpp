@@ -14,10 +14,13 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <thread>
+#include <vector>
 
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
 #include "engine/frame_store.h"
+#include "engine/gst_color_balance.h"
 #include "engine/gst_result.h"
 
 namespace lorvo {
@@ -163,6 +166,62 @@ GstDevice* FindAudioDevice(const QString& name, QStringList* names) {
   return found;
 }
 
+// One bin of the elements in order, or the element itself when it is alone.
+// The bin's pads are the first element's sink pad and, unless the chain ends
+// in a sink, the last one's source pad.
+GstElement* Chained(const std::vector<GstElement*>& elements) {
+  if (elements.empty()) return nullptr;
+  if (elements.size() == 1) return elements.front();
+  GstElement* bin = gst_bin_new(nullptr);
+  for (GstElement* element : elements) gst_bin_add(GST_BIN(bin), element);
+  for (size_t i = 1; i < elements.size(); ++i) gst_element_link(elements[i - 1], elements[i]);
+  for (auto [element, name] : {std::pair{elements.front(), "sink"}, std::pair{elements.back(), "src"}})
+    if (GstPad* pad = gst_element_get_static_pad(element, name)) {
+      gst_element_add_pad(bin, gst_ghost_pad_new(name, pad));
+      gst_object_unref(pad);
+    }
+  return bin;
+}
+
+// The common filters under their names; a still image is held by imagefreeze
+// first, so every filter sees the picture repeated. A filter that cannot be
+// made is left out, as a missing one would be.
+GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage) {
+  std::vector<GstElement*> chain;
+  if (stillImage) chain.push_back(MakeElement("imagefreeze"));
+  for (const CommonFilter& filter : filters) {
+    GError* error = nullptr;
+    GstElement* bin = gst_parse_bin_from_description(filter.description.toUtf8().constData(), TRUE, &error);
+    if (error) {
+      g_error_free(error);
+      if (bin) gst_object_unref(gst_object_ref_sink(bin));
+      continue;
+    }
+    gst_object_set_name(GST_OBJECT(bin), filter.name.toUtf8().constData());
+    chain.push_back(bin);
+  }
+  return Chained(chain);
+}
+
+// The plugins nearly every file needs (playbin, type finding, the widget
+// renderer, the audio filters, the common containers and decoders) load on a
+// thread of their own while the window is still being built, once per
+// process: loading them takes as long as the rest of opening the first file.
+class PluginWarmUp {
+ public:
+  PluginWarmUp()
+      : thread_([] {
+          for (const char* name : {"coreelements", "playback", "typefindfunctions", "app", "videoconvertscale",
+                                   "videofilter", "audioconvert", "audiofx", "isomp4", "matroska", "videoparsersbad",
+                                   "audioparsers", "libav"})
+            if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
+        }) {}
+  ~PluginWarmUp() { thread_.join(); }
+
+ private:
+  std::thread thread_;
+};
+
 }  // namespace
 
 GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
@@ -170,17 +229,36 @@ GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
 GstBackend::GstBackend(Options options, QObject* parent)
     : MediaBackend(parent), options_(std::move(options)) {
   gst_init(nullptr, nullptr);
+  static PluginWarmUp warmUp;
 }
 
 GstBackend::~GstBackend() { Close(); }
 
 GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
   const VideoSinkKind kind = request.video.kind;
+  const bool colour = request.video.colour;
   if (const char* factory = FactoryOf(kind); factory && request.windowHandle) {
     GstElement* sink = MakeElement(factory);
     // A sink that cannot open its display (XVideo without an adaptor) gives
     // way to the widget renderer.
-    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) return sink;
+    if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
+      drawsIntoWindow_ = true;
+      // ximagesink takes frames at its window's size in its window's format:
+      // scaled before the conversion, as for the widget renderer.
+      if (kind == VideoSinkKind::XImage && !colour) {
+        ownConverters_ = true;
+        return Chained({MakeElement("videoscale"), MakeElement("videoconvert"), sink});
+      }
+      if (!colour) return sink;
+      // A sink that adjusts the picture itself (XVideo) needs no videobalance.
+      if (HasOwnColorBalance(sink)) {
+        colorTarget_ = GST_ELEMENT(gst_object_ref(sink));
+        return sink;
+      }
+      GstElement* balance = MakeElement("videobalance");
+      colorTarget_ = GST_ELEMENT(gst_object_ref(balance));
+      return Chained({balance, sink});
+    }
     if (sink) {
       gst_element_set_state(sink, GST_STATE_NULL);
       gst_object_unref(sink);
@@ -191,10 +269,16 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
     g_object_set(sink, "sync", TRUE, nullptr);
     return sink;
   }
-  // Conversion and scaling to the size shown happen in one pass; playbin
-  // is told not to add converters of its own.
-  GstElement* bin = gst_parse_bin_from_description("videoconvertscale ! appsink name=frames", TRUE, nullptr);
+  // Frames are scaled to the size shown in the decoder's own format and only
+  // then converted: measured on 1080p H.264 shown at half size, this costs a
+  // third of converting and scaling in one pass. The adjustments work on the
+  // scaled frame too. playbin is told not to add converters of its own.
+  GstElement* bin = gst_parse_bin_from_description(
+      colour ? "videoscale ! videobalance name=balance ! videoconvert ! appsink name=frames"
+             : "videoscale ! videoconvert ! appsink name=frames",
+      TRUE, nullptr);
   appSink_ = gst_bin_get_by_name(GST_BIN(bin), "frames");
+  if (colour) colorTarget_ = gst_bin_get_by_name(GST_BIN(bin), "balance");
   g_object_set(appSink_, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, "enable-last-sample", FALSE, "qos", TRUE,
                nullptr);
   GstAppSinkCallbacks callbacks{};
@@ -244,14 +328,17 @@ int32_t GstBackend::Render(const RenderRequest& request) {
 
   videoSink_ = GST_ELEMENT(gst_object_ref_sink(MakeVideoSink(request)));
   g_object_set(pipeline, "video-sink", videoSink_, nullptr);
-  if (appSink_) {
-    constexpr guint kNativeVideo = 1u << 6;  // GST_PLAY_FLAG_NATIVE_VIDEO
-    guint flags = 0;
-    g_object_get(pipeline, "flags", &flags, nullptr);
-    g_object_set(pipeline, "flags", flags | kNativeVideo, nullptr);
-  }
+  constexpr guint kNativeVideo = 1u << 6;         // GST_PLAY_FLAG_NATIVE_VIDEO
+  constexpr guint kSoftColorBalance = 1u << 10;   // GST_PLAY_FLAG_SOFT_COLORBALANCE
+  guint flags = 0;
+  g_object_get(pipeline, "flags", &flags, nullptr);
+  // The renderer table alone decides where the picture is adjusted.
+  flags &= ~kSoftColorBalance;
+  if (appSink_ || ownConverters_) flags |= kNativeVideo;
+  g_object_set(pipeline, "flags", flags, nullptr);
   stillImage_ = IsStillImage(request.fileName);
-  if (stillImage_) g_object_set(pipeline, "video-filter", MakeElement("imagefreeze"), nullptr);
+  if (GstElement* filter = MakeVideoFilter(request.filters, stillImage_))
+    g_object_set(pipeline, "video-filter", filter, nullptr);
 
   // scaletempo keeps the pitch at other rates; the panorama carries the balance.
   GstElement* audioFilter = gst_parse_bin_from_description(
@@ -320,9 +407,9 @@ void GstBackend::Close() {
     gst_object_unref(videoPad_);
     videoPad_ = nullptr;
   }
-  for (GstElement* element : {videoSink_, appSink_, panorama_})
+  for (GstElement* element : {videoSink_, appSink_, colorTarget_, panorama_})
     if (element) gst_object_unref(element);
-  videoSink_ = appSink_ = panorama_ = nullptr;
+  videoSink_ = appSink_ = colorTarget_ = panorama_ = nullptr;
   gst_object_unref(pipeline);
   graph_.reset();
   if (frames_) {
@@ -332,6 +419,9 @@ void GstBackend::Close() {
   frames_ = nullptr;
   stopped_ = false;
   stillImage_ = false;
+  drawsIntoWindow_ = false;
+  ownConverters_ = false;
+  shownColor_ = {};
   rate_ = 1.0;
   stop_ = -1;
   videoSize_ = {};
@@ -339,6 +429,8 @@ void GstBackend::Close() {
 }
 
 bool GstBackend::HasGraph() const { return pipeline_ != nullptr; }
+
+bool GstBackend::DrawsIntoWindow() { return pipeline_ && drawsIntoWindow_; }
 
 bool GstBackend::SetPipelineState(GstState state, bool stopped) {
   if (!pipeline_) return false;
@@ -426,15 +518,32 @@ double GstBackend::FrameDuration() { return frameDuration_; }
 
 QSize GstBackend::VideoSize() { return videoSize_; }
 
-void GstBackend::RepaintVideo() {
+void GstBackend::RepaintVideo(const QSize& windowSize) {
   if (!videoSink_) return;
   GstElement* overlay = GST_IS_VIDEO_OVERLAY(videoSink_)
                             ? GST_ELEMENT(gst_object_ref(videoSink_))
                             : GST_IS_BIN(videoSink_) ? gst_bin_get_by_interface(GST_BIN(videoSink_), GST_TYPE_VIDEO_OVERLAY)
                                                      : nullptr;
   if (!overlay) return;  // the display widget repaints its own frame
+  // ximagesink reads the window's size for every frame; glimagesink sizes
+  // its own window inside ours only when told.
+  if (!windowSize.isEmpty())
+    gst_video_overlay_set_render_rectangle(GST_VIDEO_OVERLAY(overlay), 0, 0, windowSize.width(), windowSize.height());
   gst_video_overlay_expose(GST_VIDEO_OVERLAY(overlay));
   gst_object_unref(overlay);
+}
+
+bool GstBackend::ColorAvailable() { return pipeline_ && colorTarget_; }
+
+bool GstBackend::SetColor(const ColorValues& values) {
+  if (!pipeline_ || !ApplyColorValues(colorTarget_, values)) return false;
+  // The picture changes from the next frame on: a paused graph decodes the
+  // frame shown again, unless it already shows these values (a new graph
+  // receiving the neutral ones).
+  if (values != shownColor_ && GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED)
+    Seek(rate_, CurrentPosition(), stop_, false);
+  shownColor_ = values;
+  return true;
 }
 
 bool GstBackend::SetVolume(int decibels) {

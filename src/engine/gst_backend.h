@@ -30,6 +30,7 @@ class GstBackend : public MediaBackend {
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
   bool HasGraph() const override;
+  bool DrawsIntoWindow() override;
   bool Run() override;
   bool Pause() override;
   bool Stop() override;
@@ -44,7 +45,9 @@ class GstBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
-  void RepaintVideo() override;
+  void RepaintVideo(const QSize& windowSize) override;
+  bool ColorAvailable() override;
+  bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
@@ -73,6 +76,7 @@ class GstBackend : public MediaBackend {
   GstElement* pipeline_ = nullptr;
   GstElement* videoSink_ = nullptr;
   GstElement* appSink_ = nullptr;   // the widget renderer's, inside videoSink_
+  GstElement* colorTarget_ = nullptr;  // videobalance, or a sink that adjusts the picture itself
   GstElement* panorama_ = nullptr;
   GstPad* videoPad_ = nullptr;
   gulong videoCapsHandler_ = 0;
@@ -81,6 +85,9 @@ class GstBackend : public MediaBackend {
   std::atomic<bool> stopped_{false};
   FrameStore* frames_ = nullptr;
   bool stillImage_ = false;
+  bool drawsIntoWindow_ = false;
+  bool ownConverters_ = false;  // the video sink converts; playbin adds none
+  ColorValues shownColor_;      // the adjustments of the frame shown
   double rate_ = 1.0;
   EngineTime stop_ = -1;
   QSize videoSize_;

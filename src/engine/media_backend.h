@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "engine/color_values.h"
 #include "engine/engine_types.h"
 #include "engine/renderer_table.h"
 
@@ -14,12 +15,20 @@ namespace lorvo {
 
 class FrameStore;
 
+// A filter put into the video path of every graph the engine builds.
+struct CommonFilter {
+  QString name;         // its name in the graph
+  QString description;  // a GStreamer element with its properties: "videoflip video-direction=horiz"
+  friend bool operator==(const CommonFilter&, const CommonFilter&) = default;
+};
+
 struct RenderRequest {
   QString fileName;           // a path, or an Internet address
   SinkProfile video;
   QString audioRenderer;      // device name; empty or unknown = the default output
   quintptr windowHandle = 0;  // native window for sinks that need one
   FrameStore* frames = nullptr;  // where the widget renderer delivers frames
+  QList<CommonFilter> filters;   // in this order, decoder side first
 };
 
 class MediaBackend : public QObject {
@@ -33,6 +42,11 @@ class MediaBackend : public QObject {
   virtual int32_t Render(const RenderRequest& request) = 0;
   virtual void Close() = 0;
   virtual bool HasGraph() const = 0;
+
+  // True when the graph's video sink draws into the native window it was
+  // given; a sink that could not open its display gave way to the widget
+  // renderer.
+  virtual bool DrawsIntoWindow() = 0;
 
   virtual bool Run() = 0;
   virtual bool Pause() = 0;
@@ -52,8 +66,14 @@ class MediaBackend : public QObject {
   virtual bool FrameStep(int frames) = 0;     // StepComplete follows
   virtual double FrameDuration() = 0;         // seconds, 0 when unknown
   virtual QSize VideoSize() = 0;              // empty without video
-  // Redraws the current frame of a sink that draws into a native window.
-  virtual void RepaintVideo() = 0;
+  // Redraws the current frame of a sink that draws into a native window,
+  // which now has this size.
+  virtual void RepaintVideo(const QSize& windowSize) = 0;
+
+  // Picture adjustments, for sinks whose profile has colour; a paused graph
+  // shows them at once. False when the graph's sink takes none.
+  virtual bool ColorAvailable() = 0;
+  virtual bool SetColor(const ColorValues& values) = 0;
 
   virtual bool SetVolume(int decibels) = 0;   // hundredths of a dB, -10000 silent
   virtual bool SetBalance(int decibels) = 0;  // negative attenuates the right channel

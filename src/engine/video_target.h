@@ -1,6 +1,7 @@
 #pragma once
 // What the engine draws into: the display control of the main window.
 #include <QColor>
+#include <QSize>
 
 namespace lorvo {
 
@@ -16,6 +17,8 @@ class VideoTarget {
   // Shows the native child window for sinks that draw themselves and returns
   // its handle, or hides it and returns 0.
   virtual quintptr UseNativeWindow(bool use) = 0;
+  // The native child window's size, empty while there is none.
+  virtual QSize NativeWindowSize() const = 0;
   // The colour around the picture, and the pointer over it.
   virtual void SetBorderColor(const QColor& color) = 0;
   virtual void SetCursorHidden(bool hidden) = 0;

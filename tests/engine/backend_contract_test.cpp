@@ -93,6 +93,8 @@ TYPED_TEST(BackendContract, VideoRendersStoppedAtTheStartWithItsLengthSizeAndFra
   EXPECT_NEAR(this->backend_->FrameDuration(), kFrameDuration, 1e-9);
   EXPECT_TRUE(this->backend_->CanFrameStep());
   EXPECT_DOUBLE_EQ(this->backend_->Rate(), 1.0);
+  EXPECT_TRUE(this->backend_->ColorAvailable());
+  EXPECT_TRUE(this->backend_->SetColor({1000, 6000, 0, 4000}));
 }
 
 TYPED_TEST(BackendContract, AudioHasNoPictureAndCannotStep) {
@@ -138,6 +140,8 @@ TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
     EXPECT_FALSE(this->backend_->Run());
     EXPECT_FALSE(this->backend_->SetPositions(0, -1, false));
     EXPECT_FALSE(this->backend_->SetVolume(0));
+    EXPECT_FALSE(this->backend_->ColorAvailable());
+    EXPECT_FALSE(this->backend_->SetColor({}));
   }
 }
 

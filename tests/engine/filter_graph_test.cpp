@@ -15,6 +15,28 @@ namespace {
 
 const QString kMovie = QStringLiteral("/media/movie.ogg");
 
+// A display control that may or may not embed windows.
+class FakeDisplay : public VideoTarget {
+ public:
+  explicit FakeDisplay(bool canEmbed) : canEmbed_(canEmbed) {}
+  FrameStore& Frames() override { return frames; }
+  bool CanEmbedWindows() const override { return canEmbed_; }
+  quintptr UseNativeWindow(bool use) override {
+    nativeShown = use;
+    return use ? 42 : 0;
+  }
+  QSize NativeWindowSize() const override { return nativeShown ? QSize(64, 48) : QSize(); }
+  void SetBorderColor(const QColor& color) override { border = color; }
+  void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
+  FrameStore frames;
+  bool nativeShown = false;
+  QColor border;
+  bool cursorHidden = false;
+
+ private:
+  bool canEmbed_;
+};
+
 class FilterGraphTest : public ::testing::Test {
  protected:
   FilterGraphTest() : graph_(backend_) {
@@ -63,14 +85,17 @@ TEST_F(FilterGraphTest, RenderAppliesTheStoredPropertiesInOrder) {
   graph_.SetRate(2.0);
   graph_.SetBalance(-5000);
   graph_.SetVolume(5000);
-  EXPECT_EQ(CallsOfRender(), (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -602"}));
+  graph_.SetColorControl({100, 200, 300, 400});
+  EXPECT_EQ(CallsOfRender(),
+            (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -602", "SetColor 100 200 300 400"}));
   EXPECT_EQ(graph_.LastResult(), result::kOk);
   graph_.SetMute(true);
-  EXPECT_EQ(CallsOfRender(), (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -10000"}));
+  EXPECT_EQ(CallsOfRender(),
+            (QStringList{"SetRate 2", "SetBalance -602", "SetVolume -10000", "SetColor 100 200 300 400"}));
 }
 
 TEST_F(FilterGraphTest, NormalRateIsNotSentToANewGraph) {
-  EXPECT_EQ(CallsOfRender(), (QStringList{"SetBalance 0", "SetVolume 0"}));
+  EXPECT_EQ(CallsOfRender(), (QStringList{"SetBalance 0", "SetVolume 0", "SetColor 0 5000 0 5000"}));
 }
 
 TEST_F(FilterGraphTest, RefusedRateFallsBackToTheGraphsRate) {
@@ -119,6 +144,69 @@ TEST_F(FilterGraphTest, MuteSilencesAndKeepsTheVolume) {
   EXPECT_EQ(backend_.Calls(), (QStringList{"SetVolume -10000", "SetVolume -10000", "SetVolume -2000"}));
 }
 
+TEST_F(FilterGraphTest, ColourIsClampedAndPushedOnlyWhenEnabled) {
+  const struct {
+    ColorValues given, stored;
+  } cases[] = {
+      {{12000, -1, -200000, 10001}, {10000, 0, -180000, 10000}},
+      {{-10001, 10001, 180001, -5}, {-10000, 10000, 180000, 0}},
+      {{-10000, 0, 180000, 10000}, {-10000, 0, 180000, 10000}},
+  };
+  for (const auto& c : cases) {
+    graph_.SetColorControl(c.given);
+    EXPECT_EQ(graph_.ColorControl(), c.stored);
+  }
+  EXPECT_FALSE(graph_.ColorAvailable());  // no graph: stored only
+  EXPECT_TRUE(backend_.Calls().isEmpty());
+
+  graph_.SetColorEnabled(false);
+  EXPECT_EQ(CallsOfRender().filter(QStringLiteral("SetColor")), QStringList());
+  graph_.SetColorControl({1, 2, 3, 4});
+  graph_.SetColorEnabled(true);  // no effect until the next write or graph
+  EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetColor")), QStringList());
+  graph_.SetColorControl({5, 6, 7, 8});
+  EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetColor")), QStringList{"SetColor 5 6 7 8"});
+}
+
+TEST_F(FilterGraphTest, ColourIsAvailableWithTheProfilesThatAdjustThePicture) {
+  FakeDisplay display(false);
+  graph_.SetDisplayControl(&display);
+  const struct {
+    int renderer, mode;
+    bool available;
+  } cases[] = {
+      {vrVideoMixingRenderer9, rmWindowless, true}, {vrVideoMixingRenderer9, rmWindowed, true},
+      {vrOverlayMixer, rmWindowed, true},           {vrVideoMixingRenderer, rmWindowless, false},
+      {vrDefault, rmWindowed, false},               {vrNullRenderer, rmWindowless, false},
+      {vrEnhancedVideoRenderer, rmWindowed, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.renderer);
+    graph_.SetVideoRenderer(c.renderer);
+    graph_.SetRenderingMode(c.mode);
+    ASSERT_TRUE(graph_.Render());
+    EXPECT_EQ(graph_.ColorAvailable(), c.available);
+  }
+  graph_.SetDisplayControl(nullptr);
+}
+
+TEST_F(FilterGraphTest, CommonFiltersGoIntoEveryGraphAndOutliveIt) {
+  graph_.AddCommonFilter({QStringLiteral("SampleGrabber"), QStringLiteral("identity")});
+  graph_.AddCommonFilter({QStringLiteral("Mirror"), QStringLiteral("videoflip video-direction=horiz")});
+  graph_.AddCommonFilter({QStringLiteral("SampleGrabber"), QStringLiteral("identity silent=true")});
+  EXPECT_EQ(graph_.CommonFilterNames(), (QStringList{"SampleGrabber", "Mirror"}));
+  ASSERT_TRUE(graph_.Render());
+  const QList<CommonFilter> expected{{QStringLiteral("SampleGrabber"), QStringLiteral("identity silent=true")},
+                                     {QStringLiteral("Mirror"), QStringLiteral("videoflip video-direction=horiz")}};
+  EXPECT_EQ(backend_.LastRequest().filters, expected);
+  graph_.Close();
+  EXPECT_EQ(graph_.CommonFilterNames(), (QStringList{"SampleGrabber", "Mirror"}));
+  graph_.RemoveCommonFilter(QStringLiteral("SampleGrabber"));
+  graph_.RemoveCommonFilter(QStringLiteral("Unknown"));
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().filters, expected.mid(1));
+}
+
 TEST_F(FilterGraphTest, FailedRenderKeepsItsResultAndLeavesNoGraph) {
   test::TempFolder folder;
   const struct {
@@ -137,27 +225,6 @@ TEST_F(FilterGraphTest, FailedRenderKeepsItsResultAndLeavesNoGraph) {
     graph_.SetFileName(kMovie);
   }
 }
-
-// A display control that may or may not embed windows.
-class FakeDisplay : public VideoTarget {
- public:
-  explicit FakeDisplay(bool canEmbed) : canEmbed_(canEmbed) {}
-  FrameStore& Frames() override { return frames; }
-  bool CanEmbedWindows() const override { return canEmbed_; }
-  quintptr UseNativeWindow(bool use) override {
-    nativeShown = use;
-    return use ? 42 : 0;
-  }
-  void SetBorderColor(const QColor& color) override { border = color; }
-  void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
-  FrameStore frames;
-  bool nativeShown = false;
-  QColor border;
-  bool cursorHidden = false;
-
- private:
-  bool canEmbed_;
-};
 
 TEST_F(FilterGraphTest, WithoutADisplayVideoGoesToASinkThatOnlyKeepsTime) {
   ASSERT_TRUE(graph_.Render());
@@ -186,7 +253,7 @@ TEST_F(FilterGraphTest, DisplayKeepsBorderAndPointerAndWindowPropertiesAreStored
   EXPECT_FALSE(graph_.AutoShow());
   EXPECT_EQ(graph_.DisplayMessage(), dmExpansion);
   EXPECT_EQ(backend_.Calls().filter(QRegularExpression(QStringLiteral("^Set"))),
-            (QStringList{"SetBalance 0", "SetVolume 0"}));
+            (QStringList{"SetBalance 0", "SetVolume 0", "SetColor 0 5000 0 5000"}));
   graph_.SetDisplayControl(nullptr);
 }
 
@@ -211,6 +278,9 @@ TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
   EXPECT_EQ(backend_.LastRequest().video, (SinkProfile{VideoSinkKind::GlImage, true}));
   EXPECT_EQ(backend_.LastRequest().windowHandle, quintptr(42));
   EXPECT_TRUE(x11.nativeShown);
+  backend_.ClearCalls();
+  graph_.RepaintVideo();  // the sink learns its window's size
+  EXPECT_EQ(backend_.Calls(), QStringList{"RepaintVideo 64x48"});
   graph_.Close();
   EXPECT_FALSE(x11.nativeShown);
   graph_.SetDisplayControl(nullptr);  // the displays go before the graph

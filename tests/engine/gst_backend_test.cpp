@@ -11,6 +11,7 @@
 #include "engine/audio_gain.h"
 #include "engine/frame_store.h"
 #include "engine/gst_backend.h"
+#include "engine/gst_color_balance.h"
 #include "support/temp_folder.h"
 #include "test_media.h"
 
@@ -76,11 +77,12 @@ class GstBackendTest : public ::testing::Test {
     return options;
   }
 
-  int32_t Render(const QString& fileName) {
+  int32_t Render(const QString& fileName, int renderer = vrVideoMixingRenderer9, QList<CommonFilter> filters = {}) {
     RenderRequest request;
     request.fileName = fileName;
-    request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
+    request.video = SinkProfileFor(renderer, rmWindowless, false);
     request.frames = &frames_;
+    request.filters = std::move(filters);
     return backend_.Render(request);
   }
 
@@ -120,6 +122,78 @@ TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
   ASSERT_TRUE(backend_.Run());
   frames_.SetTargetSize(QSize(64, 48));
   EXPECT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(64, 48); }, 2000));
+}
+
+TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  ASSERT_TRUE(backend_.ColorAvailable());
+  backend_.Pause();
+  backend_.SetPositions(kEngineUnitsPerSecond / 2, -1, false);
+  backend_.GetState(2000);
+  // videotestsrc's seventh bar (blue) at the right of the top row.
+  const QPoint blue(310, 5);
+  const int neutral = qGray(frames_.Current().pixel(blue));
+  ASSERT_LT(neutral, 100);
+  ASSERT_TRUE(backend_.SetColor({10000, 5000, 0, 5000}));
+  backend_.GetState(2000);
+  EXPECT_TRUE(WaitUntil([&] { return qGray(frames_.Current().pixel(blue)) > 240; }, 3000));
+  ASSERT_TRUE(backend_.SetColor({}));
+  backend_.GetState(2000);
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(qGray(frames_.Current().pixel(blue)) - neutral) < 8; }, 3000));
+  // The position is where it was.
+  EXPECT_NEAR(double(backend_.CurrentPosition()), kEngineUnitsPerSecond / 2.0, test::kFrameDuration * 1e7);
+}
+
+TEST_F(GstBackendTest, ProfilesWithoutColourTakeNoAdjustments) {
+  ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer), result::kOk);
+  EXPECT_FALSE(backend_.ColorAvailable());
+  const QRgb before = frames_.Current().pixel(310, 5);
+  EXPECT_FALSE(backend_.SetColor({10000, 5000, 0, 5000}));
+  backend_.GetState(2000);
+  test::Spin(100);
+  EXPECT_EQ(frames_.Current().pixel(310, 5), before);
+}
+
+TEST(GstColorBalance, VideobalanceTakesTheValuesInItsOwnRanges) {
+  gst_init(nullptr, nullptr);
+  GstElement* balance = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("videobalance", nullptr)));
+  const struct {
+    ColorValues values;
+    double brightness, contrast, hue, saturation;
+  } cases[] = {
+      {{}, 0.0, 1.0, 0.0, 1.0},
+      {{5000, 2500, -90000, 0}, 0.5, 0.5, -0.5, 0.0},
+      {{-10000, 10000, 180000, 10000}, -1.0, 2.0, 1.0, 2.0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(ApplyColorValues(balance, c.values));
+    double brightness = 0, contrast = 0, hue = 0, saturation = 0;
+    g_object_get(balance, "brightness", &brightness, "contrast", &contrast, "hue", &hue, "saturation", &saturation,
+                 nullptr);
+    EXPECT_DOUBLE_EQ(brightness, c.brightness);
+    EXPECT_DOUBLE_EQ(contrast, c.contrast);
+    EXPECT_DOUBLE_EQ(hue, c.hue);
+    EXPECT_DOUBLE_EQ(saturation, c.saturation);
+  }
+  gst_object_unref(balance);
+  GstElement* plain = GST_ELEMENT(gst_object_ref_sink(gst_element_factory_make("identity", nullptr)));
+  EXPECT_FALSE(ApplyColorValues(plain, {}));
+  EXPECT_FALSE(ApplyColorValues(nullptr, {}));
+  gst_object_unref(plain);
+}
+
+TEST_F(GstBackendTest, CommonFiltersWorkOnThePictureAndABrokenOneIsLeftOut) {
+  const QList<CommonFilter> filters{
+      {QStringLiteral("Broken"), QStringLiteral("no-such-element")},
+      {QStringLiteral("Mirror"), QStringLiteral("videoflip video-direction=horiz")},
+  };
+  ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer9, filters), result::kOk);
+  // The white bar of the left edge is now on the right, the blue one on the left.
+  EXPECT_LT(qGray(frames_.Current().pixel(5, 5)), 100);
+  EXPECT_GT(qGray(frames_.Current().pixel(315, 5)), 150);
+  // A still picture passes the filters too.
+  ASSERT_EQ(Render(MediaFile(Media::Picture), vrVideoMixingRenderer9, filters), result::kOk);
+  EXPECT_LT(qGray(frames_.Current().pixel(5, 5)), 100);
 }
 
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {

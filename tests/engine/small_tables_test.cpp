@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio_gain.h"
+#include "engine/color_values.h"
 #include "engine/engine_types.h"
 #include "engine/position_text.h"
 #include "engine/renderer_table.h"
@@ -27,6 +28,22 @@ TEST(StatusText, ErrorStateShowsTheResultWhenItHasAText) {
   EXPECT_EQ(DisplayedStateText(3, int32_t(0x80041234u)), QStringLiteral("再生エラー"));
   EXPECT_EQ(DisplayedStateText(6, result::kUnsupportedStream), QStringLiteral("再生中"));
   EXPECT_EQ(DisplayedStateText(2, result::kOk), QStringLiteral("再生準備完了"));
+}
+
+TEST(ColorValues, MapLinearlyIntoTheRangeASinkReports) {
+  const ColorValues neutral;
+  // A sink reporting -100 … 100 for each adjustment.
+  const std::pair<ColorChannel, double> defaults[] = {{ColorChannel::Brightness, 0.0},
+                                                      {ColorChannel::Contrast, 0.0},
+                                                      {ColorChannel::Hue, 0.0},
+                                                      {ColorChannel::Saturation, 0.0}};
+  for (const auto& [channel, value] : defaults)
+    EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(neutral, channel), -100, 100), value);
+  const ColorValues full{10000, 10000, -180000, 0};
+  EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Brightness), -100, 100), 100.0);
+  EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Contrast), 0, 2), 2.0);
+  EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Hue), -180, 180), -180.0);
+  EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Saturation), 0, 2), 0.0);
 }
 
 TEST(AudioGain, LinearSettingsBecomeHundredthsOfADecibel) {

@@ -1,10 +1,14 @@
 #include "engine/ui/video_display.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPaintEvent>
 
 namespace lorvo {
+
+// Benchmarks time the program's start to the first picture by this line.
+Q_LOGGING_CATEGORY(lcDisplay, "lorvo.display", QtWarningMsg)
 
 QRect FittedRect(const QSize& video, const QRect& area) {
   if (video.isEmpty() || area.isEmpty()) return area;
@@ -60,6 +64,10 @@ quintptr VideoDisplay::UseNativeWindow(bool use) {
   return nativeChild_->winId();
 }
 
+QSize VideoDisplay::NativeWindowSize() const {
+  return nativeChild_ && nativeChild_->isVisible() ? nativeChild_->size() : QSize();
+}
+
 void VideoDisplay::resizeEvent(QResizeEvent*) {
   if (nativeChild_) nativeChild_->setGeometry(rect());
 }
@@ -71,7 +79,12 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
   // The border around the picture only; the picture covers the rest.
   painter.setClipRegion(event->region().subtracted(video));
   painter.fillRect(event->rect(), border_);
-  if (video.isEmpty()) return;
+  if (video.isEmpty()) {
+    firstFramePainted_ = false;
+    return;
+  }
+  if (!firstFramePainted_) qCDebug(lcDisplay) << "first frame painted";
+  firstFramePainted_ = true;
   // Frames come scaled to the size shown; only a frame made before a resize
   // is scaled here.
   frames_.SetTargetSize(video.size());

@@ -24,6 +24,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   FrameStore& Frames() override { return frames_; }
   bool CanEmbedWindows() const override;
   quintptr UseNativeWindow(bool use) override;
+  QSize NativeWindowSize() const override;
   void SetBorderColor(const QColor& color) override;
   void SetCursorHidden(bool hidden) override;
   // Where the video goes; an empty rectangle fits it to the widget.
@@ -39,6 +40,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   QColor border_ = Qt::black;
   QRect destination_;
   QImage current_;
+  bool firstFramePainted_ = false;  // of the frames since the display was last empty
   QWidget* nativeChild_ = nullptr;
 };
 
