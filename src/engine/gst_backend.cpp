@@ -1,5 +1,7 @@
 #include "engine/gst_backend.h"
 
+#include <atomic>
+
 #include <gst/app/gstappsink.h>
 #include <gst/base/gsttypefindhelper.h>
 #include <gst/pbutils/missing-plugins.h>
@@ -35,6 +37,9 @@ struct GstBackend::Graph {
   bool prerolled = false;
   int32_t error = result::kOk;   // the first error of the preroll
   QByteArrayList missing;        // decoders that were not found
+  // The target of a flushing seek until the pipeline has settled on it: the
+  // position reads as the target meanwhile, as it does once the seek is done.
+  std::atomic<int64_t> seekTarget{-1};
 };
 
 namespace {
@@ -471,6 +476,10 @@ EngineTime GstBackend::Duration() {
 }
 
 EngineTime GstBackend::CurrentPosition() {
+  if (graph_) {
+    const int64_t target = graph_->seekTarget.load();
+    if (target >= 0) return target;
+  }
   gint64 value = 0;
   if (!pipeline_ || !gst_element_query_position(pipeline_, GST_FORMAT_TIME, &value) || value < 0) return -1;
   return value / kNsPerEngineUnit;
@@ -482,10 +491,14 @@ bool GstBackend::Seek(double rate, EngineTime current, EngineTime stop, bool key
                                             : GST_SEEK_FLAG_ACCURATE));
   const auto ns = [](EngineTime time) { return time < 0 ? gint64(-1) : gint64(time * kNsPerEngineUnit); };
   // Every seek states its stop, or an earlier stop (a reverse seek's) stays.
-  if (rate > 0)
-    return gst_element_seek(pipeline_, rate, GST_FORMAT_TIME, flags,
-                            current < 0 ? GST_SEEK_TYPE_NONE : GST_SEEK_TYPE_SET, ns(current),
-                            GST_SEEK_TYPE_SET, ns(stop));
+  if (rate > 0) {
+    if (current >= 0 && graph_) graph_->seekTarget = current;
+    const bool done = gst_element_seek(pipeline_, rate, GST_FORMAT_TIME, flags,
+                                       current < 0 ? GST_SEEK_TYPE_NONE : GST_SEEK_TYPE_SET, ns(current),
+                                       GST_SEEK_TYPE_SET, ns(stop));
+    if (!done && graph_) graph_->seekTarget = -1;
+    return done;
+  }
   // Backwards, playback runs from the position down to the start.
   const EngineTime from = current < 0 ? std::max<EngineTime>(CurrentPosition(), 0) : current;
   return gst_element_seek(pipeline_, rate, GST_FORMAT_TIME, flags, GST_SEEK_TYPE_SET, 0, GST_SEEK_TYPE_SET,
@@ -627,6 +640,7 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
   auto* graph = static_cast<Graph*>(data);
   switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_ERROR: {
+      graph->seekTarget = -1;
       GError* error = nullptr;
       gst_message_parse_error(message, &error, nullptr);
       {
@@ -639,6 +653,7 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
     }
     case GST_MESSAGE_ASYNC_DONE:
       if (GST_MESSAGE_SRC(message) == GST_OBJECT(graph->pipeline)) {
+        graph->seekTarget = -1;
         {
           std::lock_guard lock(graph->mutex);
           graph->prerolled = true;
@@ -661,6 +676,8 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
       }
       return GST_BUS_DROP;
     case GST_MESSAGE_EOS:
+      graph->seekTarget = -1;
+      break;
     case GST_MESSAGE_DURATION_CHANGED:
     case GST_MESSAGE_STEP_DONE:
       break;

@@ -167,6 +167,19 @@ TYPED_TEST(BackendContract, AccurateSeekLandsOnTheTarget) {
   }
 }
 
+TYPED_TEST(BackendContract, APausedSeekReadsAsItsTargetAtOnce) {
+  // The player shows the position right after asking for it, before the
+  // engine has settled on it.
+  ASSERT_EQ(this->Render(MediaFile(Media::Video)), result::kOk);
+  ASSERT_TRUE(this->backend_->Pause());
+  for (EngineTime target : {kSecond, 18 * kFrame}) {
+    ASSERT_TRUE(this->backend_->SetPositions(target, -1, false));
+    EXPECT_EQ(this->backend_->CurrentPosition(), target);
+    this->backend_->GetState(2000);
+    EXPECT_NEAR(double(this->backend_->CurrentPosition()), double(target), double(kFrame));
+  }
+}
+
 TYPED_TEST(BackendContract, RateSetsTheSpeedAndSurvivesALaterSeek) {
   for (double rate : {2.0, 0.5}) {
     SCOPED_TRACE(rate);

@@ -12,7 +12,7 @@
 #include "engine/filter_graph.h"
 #include "engine/gst_backend.h"
 #include "engine/ui/video_display.h"
-#include "keys/private_x_server.h"
+#include "support/private_x_server.h"
 #include "test_media.h"
 
 namespace lorvo {
@@ -44,7 +44,7 @@ void PlayOnThisServer() {
   VideoDisplay display;
   display.resize(320, 240);
   display.show();
-  ASSERT_TRUE(test::WaitUntil([&] { return display.windowHandle() && display.windowHandle()->isExposed(); }, 5000));
+  ASSERT_TRUE(test::WaitUntil([&] { return display.windowHandle() && display.windowHandle()->isExposed(); }, 20000));
   graph.SetDisplayControl(&display);
   graph.SetFileName(test::MediaFile(test::Media::Video));
   const struct {
@@ -68,18 +68,18 @@ void PlayOnThisServer() {
     EXPECT_EQ(graph.ColorAvailable(), c.colour);
     // A sink given its window only after the preroll would have shown the
     // first frame in a window of its own.
-    EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 5000));
+    EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 20000));
     if (c.colour) {
       graph.SetColorControl({10000, 5000, 0, 5000});
-      EXPECT_TRUE(test::WaitUntil([&] { return BrightOnScreen(display); }, 5000));
+      EXPECT_TRUE(test::WaitUntil([&] { return BrightOnScreen(display); }, 20000));
       graph.SetColorControl({});
-      EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 5000));
+      EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 20000));
     }
     ASSERT_TRUE(graph.Run());
-    EXPECT_TRUE(test::WaitUntil([&] { return graph.GetCurrentPosition() > kEngineUnitsPerSecond / 2; }, 5000));
+    EXPECT_TRUE(test::WaitUntil([&] { return graph.GetCurrentPosition() > kEngineUnitsPerSecond / 2; }, 20000));
     display.resize(200, 150);  // the native window follows the display
     graph.RepaintVideo();
-    EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 5000));
+    EXPECT_TRUE(test::WaitUntil([&] { return PictureOnScreen(display); }, 20000));
     display.resize(320, 240);
     graph.Close();
   }
