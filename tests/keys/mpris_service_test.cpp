@@ -177,6 +177,9 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
                                   QStringLiteral("org.freedesktop.DBus.Properties"),
                                   QStringLiteral("PropertiesChanged"), &listener,
                                   SLOT(Changed(QString, QVariantMap, QStringList))));
+  // The bus may take the match rule after the signal unless a call made
+  // after it has come back: the bus answers a connection's messages in order.
+  ASSERT_TRUE(clientBus_->interface()->isServiceRegistered(QLatin1String(MprisService::kServiceName)).value());
   status_ = {MprisPlaybackStatus(6), 0, QStringLiteral("a"), {}, 10000, 4000, true};
   service_->NotifyChanged();
   ASSERT_TRUE(test::WaitFor([&] { return listener.Changes.size() == 1; }, 10000));
