@@ -15,34 +15,13 @@
 #include "playlist/play_list.h"
 #include "settings/general_settings.h"
 #include "settings/ini_file.h"
+#include "support/quiet_session_ui.h"
 #include "support/temp_folder.h"
 
 namespace lorvo {
 namespace {
 
-class QuietUi : public SessionUi, public SkipMessages {
- public:
-  void ShowWarning(const QString& text) override { warnings << text; }
-  bool AskAfterFailedExit() override {
-    ++failedExitQuestions;
-    return clearHistory;
-  }
-  bool ForceForeground() override { return true; }
-  void ShowStatus(const QString&) override {}
-  void AskForAddress() override {}
-  void Quit() override {}
-  void ShowTimeSkip(int32_t, int32_t) override {}
-  void ShowFrameSkip(int, int32_t) override {}
-  void ShowAutoSeekTime(const QString&, int32_t, int, int32_t) override {}
-  void ShowAutoSeekFrames(const QString&, int, int32_t) override {}
-  void ShowSeekToStart() override {}
-  void ShowThumbPosition(int32_t) override {}
-  void RefreshStateDisplay() override {}
-
-  QStringList warnings;
-  int failedExitQuestions = 0;
-  bool clearHistory = false;
-};
+using QuietUi = test::QuietSessionUi;
 
 class SessionTest : public ::testing::Test {
  protected:

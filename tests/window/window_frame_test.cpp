@@ -27,27 +27,13 @@
 #include "playlist/play_list.h"
 #include "playlist/track_commands.h"
 #include "settings/ini_file.h"
+#include "support/quiet_session_ui.h"
 #include "support/temp_folder.h"
 
 namespace lorvo {
 namespace {
 
-class QuietUi : public SessionUi, public SkipMessages {
- public:
-  void ShowWarning(const QString&) override {}
-  bool AskAfterFailedExit() override { return false; }
-  bool ForceForeground() override { return true; }
-  void ShowStatus(const QString&) override {}
-  void AskForAddress() override {}
-  void Quit() override {}
-  void ShowTimeSkip(int32_t, int32_t) override {}
-  void ShowFrameSkip(int, int32_t) override {}
-  void ShowAutoSeekTime(const QString&, int32_t, int, int32_t) override {}
-  void ShowAutoSeekFrames(const QString&, int, int32_t) override {}
-  void ShowSeekToStart() override {}
-  void ShowThumbPosition(int32_t) override {}
-  void RefreshStateDisplay() override {}
-};
+using QuietUi = test::QuietSessionUi;
 
 // A window laid out as the player's: the display and the list side by side.
 class WindowFrameTest : public ::testing::Test {

@@ -1,0 +1,35 @@
+#pragma once
+// The window's side of a session, for tests that drive a real session without
+// a window: it records warnings and the failed-exit question and shows nothing.
+#include <QStringList>
+
+#include "app/session.h"
+#include "playback/skip_messages.h"
+
+namespace lorvo::test {
+
+class QuietSessionUi : public SessionUi, public SkipMessages {
+ public:
+  void ShowWarning(const QString& text) override { warnings << text; }
+  bool AskAfterFailedExit() override {
+    ++failedExitQuestions;
+    return clearHistory;
+  }
+  bool ForceForeground() override { return true; }
+  void ShowStatus(const QString&) override {}
+  void AskForAddress() override {}
+  void Quit() override {}
+  void ShowTimeSkip(int32_t, int32_t) override {}
+  void ShowFrameSkip(int, int32_t) override {}
+  void ShowAutoSeekTime(const QString&, int32_t, int, int32_t) override {}
+  void ShowAutoSeekFrames(const QString&, int, int32_t) override {}
+  void ShowSeekToStart() override {}
+  void ShowThumbPosition(int32_t) override {}
+  void RefreshStateDisplay() override {}
+
+  QStringList warnings;
+  int failedExitQuestions = 0;
+  bool clearHistory = false;  // the answer to the failed-exit question
+};
+
+}  // namespace lorvo::test
