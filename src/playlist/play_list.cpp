@@ -8,6 +8,7 @@
 #include "core/path_rules.h"
 #include "playlist/list_messages.h"
 #include "playlist/random_track.h"
+#include "playlist/track_caption.h"
 #include "playlist/track_history.h"
 #include "playlist/track_player.h"
 #include "playlist/track_sources.h"
@@ -409,6 +410,10 @@ void PlayList::SetListFileName(const QString& name) {
   listFileName_ = name;
   listSource_ = DeriveListSource();
   emit DirectoryActionsEnabled(!listSource_.isEmpty());
+}
+
+QString PlayList::PlayCaption() const {
+  return playIndex_ < 0 ? QString() : MakeTrackCaption(playText_, settings_.ShowExt, ExtensionMode::AlwaysDrop);
 }
 
 }  // namespace lorvo

@@ -69,6 +69,9 @@ class PlayList : public QObject {
 
   int PlayIndex() const { return playIndex_; }
   QString PlayText() const { return playText_; }
+  // The current track's caption as the title and status bar show it; empty
+  // when no entry is current.
+  QString PlayCaption() const;
   QString PlayFileName() const { return playFileName_; }
   QString ListFileName() const { return listFileName_; }
   QString ListSource() const { return listSource_; }

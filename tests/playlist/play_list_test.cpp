@@ -59,6 +59,7 @@ TEST_F(PlayListTest, PlayIndexFollowsTheCurrentTextThroughEdits) {
   sources.playLists[playListFile] = {{"A", 0}, {"B", 0}, {"C", 0}, {"B", 0}};
   list.OpenTracks({playListFile});
   ASSERT_TRUE(list.PlayTrack(3));
+  EXPECT_EQ(list.PlayCaption(), "B");
   list.SetTrackDuration(3, 1000);
   list.MoveTracks({3}, 0);
   EXPECT_EQ(list.PlayIndex(), 0);
@@ -68,6 +69,8 @@ TEST_F(PlayListTest, PlayIndexFollowsTheCurrentTextThroughEdits) {
   list.ReplaceTrack(1, "X");
   EXPECT_EQ(list.PlayIndex(), -1);
   EXPECT_EQ(list.PlayText(), "B");
+  // The text stays, but with no current entry there is no caption to show.
+  EXPECT_EQ(list.PlayCaption(), "");
 }
 
 TEST_F(PlayListTest, OutOfRangeIndexesAreIgnored) {

@@ -294,9 +294,7 @@ void TPlayerForm::WireMediaService() {
     MprisStatus status;
     status.PlaybackStatus = MprisPlaybackStatus(player.State());
     status.Index = list.PlayIndex();
-    status.Title = list.PlayIndex() < 0 ? QString()
-                                        : MakeTrackCaption(list.PlayText(), list.Settings().ShowExt,
-                                                           ExtensionMode::AlwaysDrop);
+    status.Title = list.PlayCaption();
     status.Url = list.PlayFileName();
     status.LengthMs = player.PlayLength();
     status.PositionMs = player.Position();
@@ -424,7 +422,7 @@ void TPlayerForm::ShowTitle() {
   PlayList& list = session_->List();
   const bool open = list.PlayIndex() >= 0 && session_->Player().State() != psIdle;
   messages_->SetWindowTitle(
-      open ? MakeTrackCaption(list.PlayText(), list.Settings().ShowExt, ExtensionMode::AlwaysDrop) : QString());
+      open ? list.PlayCaption() : QString());
 }
 
 void TPlayerForm::ShowStatus(const QString& text) { messages_->SetStatusText(text, 0); }

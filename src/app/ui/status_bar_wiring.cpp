@@ -39,7 +39,8 @@ StatusBarWiring::StatusBarWiring(Session& session, StatusBarPanels& bar, Message
           [this](StatusBarButton button, const StatusBarPoint& point) { clicks_.Click(button, point); });
   connect(&player, &Player::PositionChanged, this, &StatusBarWiring::ShowPosition);
   connect(&player, &Player::LengthChanged, this, &StatusBarWiring::ShowPosition);
-  connect(&player, &Player::TitleChanged, this, &StatusBarWiring::ShowCaption);
+  // The caption and index change only as tracks open and close, not with the
+  // title refreshed on every tick.
   connect(&player, &Player::StateChanged, this, &StatusBarWiring::ShowCaption);
   connect(&list, &PlayList::StatusPositionChanged, this,
           [this](int position, int count) { panels_.ShowIndex(position - 1, count); });
@@ -61,8 +62,7 @@ void StatusBarWiring::ShowCaption() {
   PlayList& list = session_.List();
   panels_.ShowIndex(list.PlayIndex(), list.TrackCount());
   const bool open = list.PlayIndex() >= 0 && IsMediaOpen(session_.Player().State());
-  panels_.ShowCaption(open ? MakeTrackCaption(list.PlayText(), list.Settings().ShowExt, ExtensionMode::AlwaysDrop)
-                           : QString());
+  panels_.ShowCaption(open ? list.PlayCaption() : QString());
 }
 
 void StatusBarWiring::ShowModeIcon(int mode) {
