@@ -1,6 +1,7 @@
 // The settings file and the files that are imported come from outside: any
-// bytes must load without crashing or hanging, one write/read pass must reach
-// a fixed point, and the upgrade must run on whatever was loaded.
+// bytes must load without crashing or hanging, text that was read whole must
+// come back from its bytes as written, one write/read pass must reach a fixed
+// point, and the upgrade must run on whatever was loaded.
 #include <QDateTime>
 #include <QString>
 
@@ -14,7 +15,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  lorvo::IniFile ini = lorvo::IniFile::FromText(lorvo::DecodeStoredText(bytes));
+  const lorvo::StoredText read = lorvo::ReadStoredText(bytes);
+  if (read.lossless) {
+    const QByteArray written = read.utf8 ? lorvo::EncodeUtf8WithMark(read.text) : lorvo::EncodeStoredText(read.text);
+    if (lorvo::ReadStoredText(written).text != read.text) std::abort();
+  }
+  lorvo::IniFile ini = lorvo::IniFile::FromText(read.text);
   const QString text = ini.ToText();
   if (lorvo::IniFile::FromText(text).ToText() != text) std::abort();
 

@@ -1,14 +1,31 @@
 #pragma once
 // Shared by the play list file fuzz targets: reads the input as a play list
-// file of the given name, then writes what was read and reads that again.
+// file of the given name, writes what was read (names relative to the file)
+// and reads that again, which must give the same entries wherever the format
+// can hold them.
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
+#include "core/path_rules.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list_file.h"
+#include "playlist/track_text.h"
+
+namespace lorvo::fuzz {
+
+// ASX keeps a name in quotes inside an element that ends at the first "/>":
+// options stay inside the quoted name, which then names no media, and a name
+// holding "/>" ends the element early.
+inline bool AsxCanHold(const TrackEntry& entry) {
+  return (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
+}
+
+}  // namespace lorvo::fuzz
 
 inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size) {
   static const lorvo::FileTypes types;
@@ -18,5 +35,11 @@ inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size)
   const auto entries = files.ReadPlayListBytes(path, bytes);
   if (!entries) return;
   const auto written = files.PlayListBytes(path, *entries, true, bytes);
-  if (written) (void)files.ReadPlayListBytes(path, *written);
+  if (!written) return;
+  const auto again = files.ReadPlayListBytes(path, *written);
+  if (lorvo::PlayListFile::FormatOf(path) == lorvo::PlayListFile::Format::Asx &&
+      !std::all_of(entries->begin(), entries->end(), lorvo::fuzz::AsxCanHold))
+    return;
+  // An empty list writes a file that no reader recognises.
+  if (entries->isEmpty() ? again.has_value() : again != entries) std::abort();
 }

@@ -69,8 +69,9 @@ CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& to
     if (!IsSwitch(token)) {
       tracks << NormaliseTrackArgument(token, baseFolder);
     } else if (!tracks.isEmpty() && IsTrackOption(token)) {
-      // Options always belong to the first track, wherever they stand after it.
-      trackOptions += QLatin1Char(' ') + token + QLatin1Char(' ') + QuoteTrackItem(next);
+      // Options always belong to the first track, wherever they stand after
+      // it; the last token with no value after it is ignored, as in a track text.
+      if (i + 1 < tokens.size()) trackOptions += QLatin1Char(' ') + token + QLatin1Char(' ') + QuoteTrackItem(next);
       ++i;
     } else if (Is(token, "/New")) {
       result.NewGiven = true;

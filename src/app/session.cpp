@@ -516,10 +516,12 @@ void Session::FirstPaint(bool firstInstance) {
 
 void Session::RestoreLastRun() {
   Parts& p = *parts_;
-  if (!p.general.RestorePlayList) return;
-  p.listSection.Read(p.store.Memory());
-  const QString path = startup_.DataFolder + QLatin1String(kPlayListFile);
-  p.list.LoadEntries(p.sources.ReadPlayListFile(path));
+  if (p.general.RestorePlayList) {
+    p.listSection.Read(p.store.Memory());
+    const QString path = startup_.DataFolder + QLatin1String(kPlayListFile);
+    p.list.LoadEntries(p.sources.ReadPlayListFile(path));
+  }
+  // The play state comes back from the history, with or without the list.
   if (!p.general.RestorePlayState || p.history.Count() == 0) return;
   p.playSection.Read(p.store.Memory());
   if (!IsMediaOpen(p.playValues.State)) return;

@@ -47,13 +47,23 @@ QString CleanedPath(const QString& path) {
 
 bool IsInternetAddress(QStringView text) { return text.indexOf(u"://") >= 1; }
 
+namespace {
+// "C:" in front: a drive on Windows, or a Linux name such as "a:b.mp4".
+bool StartsLikeDrive(QStringView name) {
+  return name.size() >= 2 && name[1] == u':' && name[0].isLetter() && name[0].unicode() < 128;
+}
+}  // namespace
+
 bool HasDrive(QStringView name) {
-  if (name.size() >= 2 && name[1] == u':' && name[0].isLetter() && name[0].unicode() < 128) return true;
+  // The drive must be followed by a delimiter (or nothing): "a:b.mp4" is a
+  // file beside the list, not a name on drive A.
+  if (StartsLikeDrive(name) && (name.size() == 2 || name[2] == u'\\' || name[2] == u'/')) return true;
   return name.startsWith(u"\\\\");
 }
 
 QString FromStoredName(const QString& name) {
-  if (HasDrive(name) || IsInternetAddress(name)) return name;
+  // A Linux name may hold "\" itself: only a relative name was written on Windows.
+  if (HasDrive(name) || IsInternetAddress(name) || IsAbsolute(name)) return name;
   QString path = name;
   path.replace(u'\\', u'/');
   return path;
@@ -68,9 +78,19 @@ QString AbsoluteName(const QString& name, const QString& baseFolder) {
 }
 
 namespace {
-// A relative name that would read back as a drive name keeps "./" in front.
+// A relative name that would read back as something else keeps "./" in
+// front: a drive name (on Windows too), an M3U comment ("#1.wav"), or a name
+// whose leading blank a PLS reader trims.
 QString ReadableRelative(const QString& relative) {
-  return HasDrive(relative) ? QStringLiteral("./") + relative : relative;
+  const bool misread = StartsLikeDrive(relative) || HasDrive(relative) || relative.startsWith(u'#') ||
+                       (!relative.isEmpty() && relative[0].unicode() <= u' ');
+  return misread ? QStringLiteral("./") + relative : relative;
+}
+
+// A relative name with "\" would read back with "/" in its place: such a
+// name stays absolute.
+QString Relative(const QString& relative, const QString& path) {
+  return relative.contains(u'\\') ? path : ReadableRelative(relative);
 }
 }  // namespace
 
@@ -78,14 +98,14 @@ QString RelativeName(const QString& path, const QString& baseFolder) {
   if (path.isEmpty() || IsInternetAddress(path) || HasDrive(path) || !IsAbsolute(path) ||
       baseFolder.isEmpty())
     return path;
-  if (!IsAbsolute(baseFolder)) return ReadableRelative(QDir(baseFolder).relativeFilePath(path));
+  if (!IsAbsolute(baseFolder)) return Relative(QDir(baseFolder).relativeFilePath(path), path);
   // Both absolute: climb from the base to the shared folders, then descend.
   // Done on the cleaned texts: a QDir per name costs microseconds, and list
   // files hold names by the hundred thousand.
   const QString base = CleanedPath(baseFolder), file = CleanedPath(path);
   // The common case: a name below the base.
   if (base.size() > 1 && file.size() > base.size() + 1 && file[base.size()] == u'/' && file.startsWith(base))
-    return ReadableRelative(file.mid(base.size() + 1));
+    return Relative(file.mid(base.size() + 1), path);
   const auto baseParts = QStringView(base).split(u'/', Qt::SkipEmptyParts);
   const auto fileParts = QStringView(file).split(u'/', Qt::SkipEmptyParts);
   qsizetype common = 0;
@@ -98,7 +118,7 @@ QString RelativeName(const QString& path, const QString& baseFolder) {
   }
   if (result.isEmpty()) return QStringLiteral(".");
   if (fileParts.size() > common) result.chop(1);  // the root keeps its "/", as Qt writes it
-  return ReadableRelative(result);
+  return Relative(result, path);
 }
 
 bool SameFileName(const QString& a, const QString& b) {

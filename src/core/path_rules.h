@@ -9,15 +9,19 @@ namespace lorvo {
 
 // "://" after the first character: an Internet address, never a path.
 bool IsInternetAddress(QStringView text);
-// "C:..." or "\\server\share...": a Windows name that no Linux path resolves.
+// "C:\...", "C:/...", "C:" or "\\server\share...": a Windows name that no
+// Linux path resolves. "a:b.mp4" is a Linux name.
 bool HasDrive(QStringView name);
-// Names read from list files: "\" becomes "/" in names without a drive.
+// Names read from list files: "\" becomes "/" in relative names (written on
+// Windows); drive names, addresses and absolute Linux names stay as written.
 QString FromStoredName(const QString& name);
 // Resolves a name against an explicit base folder; addresses and drive names
 // stay unchanged. The program never changes its current folder.
 QString AbsoluteName(const QString& name, const QString& baseFolder);
 // A name relative to baseFolder with "/" separators, when it lies below it
-// or beside it; unchanged otherwise (addresses, drive names, other roots).
+// or beside it; unchanged otherwise (addresses, drive names, other roots, and
+// names holding "\", which would read back as "/"). A relative name that
+// would read back as something else starts with "./".
 QString RelativeName(const QString& path, const QString& baseFolder);
 // "As file names": cleaned paths compared exactly (Linux names keep case).
 bool SameFileName(const QString& a, const QString& b);

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace lorvo {
 namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
@@ -24,19 +26,37 @@ std::optional<QByteArray> EncodeCp932(QStringView text) {
   return bytes;
 }
 
-QString DecodeStoredText(QByteArrayView bytes) {
-  if (bytes.startsWith(kUtf8Bom)) {
-    // The mark is gone; a U+FEFF that follows it is the text's own first character.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(bytes.sliced(3));
-  }
-  return DecodeCp932(bytes);
+namespace {
+
+bool IsAscii(QByteArrayView bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+}  // namespace
+
+StoredText ReadStoredText(QByteArrayView bytes) {
+  const bool marked = bytes.startsWith(kUtf8Bom);
+  if (marked || !IsAscii(bytes)) {
+    // Without the mark a U+FEFF at the start is the text's own first character too.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(marked ? bytes.sliced(3) : bytes);
+    if (marked || !utf8.hasError()) return {std::move(text), true, !utf8.hasError()};
+  }
+  QStringDecoder cp932(kCp932Name, QStringDecoder::Flag::Stateless);
+  if (!cp932.isValid()) return {QString::fromLatin1(bytes), false, true};
+  // ICU turns a byte that is no character into U+001A and says so.
+  QString text = cp932.decode(bytes);
+  return {std::move(text), false, !cp932.hasError()};
+}
+
+QString DecodeStoredText(QByteArrayView bytes) { return ReadStoredText(bytes).text; }
 
 QByteArray EncodeStoredText(QStringView text) {
   if (auto cp932 = EncodeCp932(text)) return *cp932;
-  return QByteArray(kUtf8Bom) + text.toUtf8();
+  return EncodeUtf8WithMark(text);
 }
+
+QByteArray EncodeUtf8WithMark(QStringView text) { return QByteArray(kUtf8Bom) + text.toUtf8(); }
 
 }  // namespace lorvo

@@ -1,9 +1,18 @@
 #pragma once
 // Texts equal when only ASCII letters differ in case, as search strings and
 // the history dialog's file names are compared.
+#include <QString>
 #include <QStringView>
 
 namespace lorvo {
+
+// The key under which texts equal ignoring ASCII case meet.
+inline QString AsciiLower(QStringView text) {
+  QString lower = text.toString();
+  for (QChar& c : lower)
+    if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  return lower;
+}
 
 inline bool SameTextIgnoringAsciiCase(QStringView a, QStringView b) {
   if (a.size() != b.size()) return false;

@@ -2,14 +2,10 @@
 
 #include <QSet>
 
+#include "playlist/ascii_text.h"
+
 namespace lorvo {
 namespace {
-
-QString AsciiLower(QString text) {
-  for (QChar& c : text)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
-  return text;
-}
 
 bool IsSeparator(QChar c) { return c == u'=' || (c.unicode() >= 1 && c.unicode() <= 32); }
 

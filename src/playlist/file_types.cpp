@@ -14,7 +14,7 @@ constexpr const char* kDefaults[4] = {
     ".wma,.wav,.mp2,.mp3,.mpa,.mid,.midi,.rmi,.aif,.aifc,.aiff,.au,.snd,"
     ".ogg,.oga,.opus,.flac,.m4a,.aac",
     ".bmp,.jpg,.jpeg,.gif,.tga,.png,.webp",
-    ".m3u,.pls,.asx",
+    ".m3u,.m3u8,.pls,.asx",
 };
 
 struct FilterLabel {

@@ -1,6 +1,8 @@
 #include "playlist/history_dialog_order.h"
 
+#include <QHash>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "playlist/ascii_text.h"
 #include "playlist/file_types.h"
@@ -15,6 +17,7 @@ namespace {
 struct Counted {
   QString Name;
   int Count = 0;
+  qsizetype Raised = 0;  // where in the history the count last grew
 };
 
 bool OfKind(const QString& played, HistoryKind kind, const FileTypes& types) {
@@ -25,23 +28,30 @@ bool OfKind(const QString& played, HistoryKind kind, const FileTypes& types) {
   return FileTypes::HasExt(TrackFileName(played), types.List(fileKind));
 }
 
-// Each repeat moves a name in front of the first entry that was played no
-// more often than it now was.
+// The names by count, as if each repeat had moved its name in front of the
+// first entry played no more often than it now was: among equal counts the
+// one that reached it last comes first, and names played once keep the order
+// first met. Computed by one sort, so 100,000 history lines take no time.
 QList<Counted> CountPlays(const QStringList& played) {
   QList<Counted> counted;
-  for (const QString& text : played) {
-    const QString name = TrackFileName(text);
-    qsizetype at = 0;
-    while (at < counted.size() && !SameTextIgnoringAsciiCase(counted[at].Name, name)) ++at;
-    if (at == counted.size()) {
-      counted.append({name, 1});
-      continue;
+  QHash<QString, qsizetype> at;
+  for (qsizetype i = 0; i < played.size(); ++i) {
+    const QString name = TrackFileName(played[i]);
+    const QString key = AsciiLower(name);
+    const auto it = at.constFind(key);
+    if (it == at.cend()) {
+      at.insert(key, counted.size());
+      counted.append({name, 1, i});
+    } else {
+      Counted& c = counted[*it];
+      ++c.Count;
+      c.Raised = i;
     }
-    const int count = ++counted[at].Count;
-    qsizetype to = 0;
-    while (counted[to].Count > count) ++to;
-    counted.move(at, to);
   }
+  std::stable_sort(counted.begin(), counted.end(), [](const Counted& a, const Counted& b) {
+    if (a.Count != b.Count) return a.Count > b.Count;
+    return a.Count == 1 ? a.Raised < b.Raised : a.Raised > b.Raised;
+  });
   return counted;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // M3U play lists: "#EXTM3U", then per entry its track text followed by an
-// "#EXTINF:<seconds>," line describing the entry before it.
+// "#EXTINF:<seconds>," line describing the entry before it. Other players
+// write each "#EXTINF:<seconds>,<title>" line before its entry instead; a file
+// whose first length line comes before its first entry is read that way.
 #include <QString>
 #include <optional>
 
@@ -10,7 +12,8 @@ namespace lorvo {
 
 class M3uFormat {
  public:
-  // Nothing when no line is an entry (neither empty nor a comment).
+  // Nothing when no line is an entry (neither empty nor a comment; a comment
+  // may be indented with blanks).
   static std::optional<TFileList> Read(QStringView text);
   // The whole file, lines ended by CR LF.
   static QString Write(const TFileList& entries);

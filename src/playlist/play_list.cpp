@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScopedValueRollback>
 #include <algorithm>
 
 #include "core/path_rules.h"
+#include "playlist/folder_scanner.h"
 #include "playlist/list_messages.h"
 #include "playlist/random_track.h"
 #include "playlist/track_caption.h"
@@ -32,10 +34,25 @@ TFileList EntriesOf(const QStringList& texts) {
   return entries;
 }
 
-bool HoldsText(const TFileList& entries, const QString& text) {
-  return std::any_of(entries.begin(), entries.end(), [&text](const TrackEntry& e) {
-    return e.Text.compare(text, Qt::CaseInsensitive) == 0;
-  });
+// A text as QString::compare ignoring case sees it: each code point folded.
+QString FoldedText(const QString& text) {
+  QString folded;
+  folded.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    c = QChar::toCaseFolded(c);
+    if (QChar::requiresSurrogates(c)) {
+      folded += QChar(QChar::highSurrogate(c));
+      folded += QChar(QChar::lowSurrogate(c));
+    } else {
+      folded += QChar(static_cast<char16_t>(c));
+    }
+  }
+  return folded;
 }
 
 }  // namespace
@@ -80,8 +97,7 @@ bool PlayList::IsPlayListFile(const QString& name) const { return sources_.IsPla
 
 void PlayList::PrepareScan(const QStringList& items) {
   messages_.ShowMessage(kSearchingText);
-  const QString first = WithoutTrailingDelimiter(items.value(0));
-  sources_.SetScanHidden(Exists(first) && QFileInfo(first).isHidden());
+  sources_.SetScanHidden(FolderScanner::IncludeHiddenFor(items.value(0)));
 }
 
 void PlayList::ShowLoadResult(bool found) {
@@ -104,10 +120,18 @@ TFileList PlayList::ExpandItems(const QStringList& items) {
       work.append({item, 0});
     }
   }
-  // Named files of no known type (and missing names) still enter the list, after the rest.
-  for (const QString& item : items)
-    if (!item.isEmpty() && !IsFolder(item) && !IsPlayListFile(item) && !HoldsText(work, item))
-      work.append({item, 0});
+  // Named files of no known type (and missing names) still enter the list,
+  // after the rest, each once; a set keeps 100,000 dropped names quick.
+  QSet<QString> held;
+  held.reserve(work.size() + items.size());
+  for (const TrackEntry& entry : work) held.insert(FoldedText(entry.Text));
+  for (const QString& item : items) {
+    if (item.isEmpty() || IsFolder(item) || IsPlayListFile(item)) continue;
+    const QString key = FoldedText(item);
+    if (held.contains(key)) continue;
+    held.insert(key);
+    work.append({item, 0});
+  }
   return work;
 }
 

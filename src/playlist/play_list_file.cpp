@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDebug>
 #include <QSaveFile>
 
 #include "core/path_rules.h"
@@ -26,9 +27,20 @@ constexpr FormatExtension kFormats[] = {{u"m3u", PlayListFile::Format::M3u},
 
 bool IsUtf8List(const QString& path) { return ExtensionKey(FileExtension(path)) == u"m3u8"; }
 
+// Other programs here write lists in UTF-8 without a mark; a list that is
+// valid UTF-8 reads as such, anything else as code page 932.
 QString DecodeList(const QString& path, const QByteArray& bytes) {
   if (!IsUtf8List(path)) return DecodeStoredText(bytes);
   return QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+}
+
+std::optional<TFileList> ReadPls(const QString& path, QStringView text) {
+  auto read = PlsFormat::Read(text);
+  if (!read) return std::nullopt;
+  if (read->capped)
+    qWarning().noquote() << "Play list" << path << "counts more than" << PlsFormat::kMaxEntries
+                         << "entries; only the first ones were read.";
+  return std::move(read->entries);
 }
 
 QByteArray EncodeList(const QString& path, const QString& text) {
@@ -51,10 +63,10 @@ std::optional<PlayListFile::Format> PlayListFile::FormatOf(const QString& path) 
   return std::nullopt;
 }
 
-std::optional<TFileList> PlayListFile::Parse(Format format, QStringView text) const {
+std::optional<TFileList> PlayListFile::Parse(Format format, const QString& path, QStringView text) const {
   switch (format) {
     case Format::M3u: return M3uFormat::Read(text);
-    case Format::Pls: return PlsFormat::Read(text);
+    case Format::Pls: return ReadPls(path, text);
     case Format::Asx: break;
   }
   const auto playable = [this](const QString& item) {
@@ -63,14 +75,14 @@ std::optional<TFileList> PlayListFile::Parse(Format format, QStringView text) co
   return AsxFormat::Read(text, playable);
 }
 
-std::optional<TFileList> PlayListFile::ParseUnknown(QStringView text) const {
+std::optional<TFileList> PlayListFile::ParseUnknown(const QString& path, QStringView text) const {
   // A file that announces its format is read by that reader, before the ASX
   // reader guesses at names in it.
   const QStringView first = FirstLine(text);
-  if (first.startsWith(u"#EXTM3U", Qt::CaseInsensitive)) return Parse(Format::M3u, text);
-  if (first.compare(u"[playlist]", Qt::CaseInsensitive) == 0) return Parse(Format::Pls, text);
+  if (first.startsWith(u"#EXTM3U", Qt::CaseInsensitive)) return Parse(Format::M3u, path, text);
+  if (first.compare(u"[playlist]", Qt::CaseInsensitive) == 0) return Parse(Format::Pls, path, text);
   for (Format format : {Format::Asx, Format::Pls, Format::M3u})
-    if (auto entries = Parse(format, text)) return entries;
+    if (auto entries = Parse(format, path, text)) return entries;
   return std::nullopt;
 }
 
@@ -85,11 +97,13 @@ std::optional<TFileList> PlayListFile::ReadPlayListFile(const QString& path) con
 std::optional<TFileList> PlayListFile::ReadPlayListBytes(const QString& path, const QByteArray& bytes) const {
   const QString text = DecodeList(path, bytes);
   const auto format = FormatOf(path);
-  std::optional<TFileList> entries = format ? Parse(*format, text) : ParseUnknown(text);
+  std::optional<TFileList> entries = format ? Parse(*format, path, text) : ParseUnknown(path, text);
   if (!entries) return std::nullopt;
   const QString folder = FolderOf(path);
   const auto absolute = [&folder](const QString& name) { return AbsoluteName(FromStoredName(name), folder); };
   for (TrackEntry& entry : *entries) entry.Text = ChangeTrackNames(entry.Text, absolute);
+  // An entry that names nothing (an empty key, an empty quoted name) is no entry.
+  entries->removeIf([](const TrackEntry& entry) { return entry.Text.isEmpty(); });
   return entries;
 }
 

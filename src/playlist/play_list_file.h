@@ -1,8 +1,9 @@
 #pragma once
 // Reading and writing play list files (M3U, PLS, ASX). Files are byte text in
 // code page 932 with CR LF lines, or UTF-8 with a byte-order mark when code
-// page 932 cannot hold a name; ".m3u8" files are UTF-8. Names inside are
-// relative to the file's folder.
+// page 932 cannot hold a name; ".m3u8" files are UTF-8, and so is any list
+// that is valid UTF-8 beyond ASCII. Names inside are relative to the file's
+// folder.
 #include <QString>
 #include <optional>
 
@@ -35,8 +36,8 @@ class PlayListFile {
   static std::optional<Format> FormatOf(const QString& path);
 
  private:
-  std::optional<TFileList> Parse(Format format, QStringView text) const;
-  std::optional<TFileList> ParseUnknown(QStringView text) const;
+  std::optional<TFileList> Parse(Format format, const QString& path, QStringView text) const;
+  std::optional<TFileList> ParseUnknown(const QString& path, QStringView text) const;
 
   const FileTypes& types_;
 };

@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 #include "playlist/m3u_format.h"
+#include "playlist/track_text.h"
 #include "settings/ini_file.h"
 
 namespace lorvo {
@@ -12,6 +14,7 @@ namespace {
 constexpr QStringView kSection = u"playlist";
 constexpr QStringView kCount = u"NumberOfEntries";
 constexpr QStringView kFile = u"File";
+constexpr QStringView kTitle = u"Title";
 
 // A section header's name, or nothing for other lines.
 std::optional<QStringView> SectionName(QStringView line) {
@@ -40,17 +43,19 @@ QHash<QString, QString> PlayListKeys(QStringView text) {
   return keys;
 }
 
-// The highest n of the keys "file<n>".
-int HighestFileKey(const QHash<QString, QString>& keys) {
-  const QString prefix = kFile.toString().toLower();
-  int highest = 0;
+// The numbers n of the keys "<prefix><n>" from 1 to `last`, in order.
+std::vector<int> KeyNumbers(const QHash<QString, QString>& keys, const QString& prefix, int last) {
+  std::vector<int> numbers;
   for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
     if (!it.key().startsWith(prefix)) continue;
+    // Only the plain decimal form a writer makes: "File01" is not "File1".
+    const QStringView digits = QStringView(it.key()).mid(prefix.size());
     bool ok = false;
-    const int n = QStringView(it.key()).mid(prefix.size()).toInt(&ok);
-    if (ok) highest = std::max(highest, n);
+    const int n = digits.toInt(&ok);
+    if (ok && n >= 1 && n <= last && QString::number(n) == digits) numbers.push_back(n);
   }
-  return highest;
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 // The text without its "playlist" sections.
@@ -69,16 +74,18 @@ QString WithoutPlayListSection(QStringView text) {
 
 }  // namespace
 
-std::optional<TFileList> PlsFormat::Read(QStringView text) {
+std::optional<PlsFormat::ReadResult> PlsFormat::Read(QStringView text) {
   const QHash<QString, QString> keys = PlayListKeys(text);
   const int count = IniFile::ParseInteger(keys.value(kCount.toString().toLower())).value_or(0);
   if (count <= 0) return std::nullopt;
-  const int last = std::min(count, HighestFileKey(keys));
-  const QString prefix = kFile.toString().toLower();
-  TFileList entries;
-  entries.reserve(last);
-  for (int n = 1; n <= last; ++n) entries.append({keys.value(prefix + QString::number(n)), 0});
-  return entries;
+  ReadResult result;
+  result.capped = count > kMaxEntries;
+  const QString file = kFile.toString().toLower(), title = kTitle.toString().toLower();
+  for (int n : KeyNumbers(keys, file, std::min(count, kMaxEntries))) {
+    const QString number = QString::number(n);
+    result.entries.append({WithDefaultCaption(keys.value(file + number), keys.value(title + number)), 0});
+  }
+  return result;
 }
 
 QString PlsFormat::Write(QStringView existing, const TFileList& entries) {

@@ -13,10 +13,19 @@ namespace lorvo {
 
 class PlsFormat {
  public:
-  // Nothing unless the section has a NumberOfEntries above 0. Reads up to
-  // the highest File key present, so a huge count cannot make it loop; a
-  // missing key in between gives an empty entry. Lengths are not stored.
-  static std::optional<TFileList> Read(QStringView text);
+  // More entries than any real list holds: a count above it reads this many.
+  static constexpr int kMaxEntries = 1'000'000;
+
+  struct ReadResult {
+    TFileList entries;
+    bool capped = false;  // NumberOfEntries was above kMaxEntries
+  };
+
+  // Nothing unless the section has a NumberOfEntries above 0. Reads the
+  // File keys present up to that count, in number order, so a huge count
+  // costs nothing. A "Title" key of the same number becomes the caption of
+  // an entry that has none. Lengths are not stored.
+  static std::optional<ReadResult> Read(QStringView text);
   // The file text with the section "playlist" replaced and moved to the end;
   // the other sections of `existing` stay as they are.
   static QString Write(QStringView existing, const TFileList& entries);

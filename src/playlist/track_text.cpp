@@ -117,7 +117,11 @@ QString EncodeTrack(const TFileInfo& info) {
   for (qsizetype i = 0; i < items.size(); ++i)
     if (items[i].isEmpty() || NeedsQuotes(items[i]) || (i == 0 && items[i].size() < 2))
       items[i] = QuoteTrackItem(items[i]);
-  return items.join(u' ');
+  const QString text = items.join(u' ');
+  // A quoted name that starts with " /" puts the first blank-slash pair at
+  // the second character, where it marks no options: a blank in front, which
+  // splitting skips, moves it on.
+  return HasTrackOptions(text) ? text : u' ' + text;
 }
 
 TFileInfo DecodeTrack(QStringView text) {
@@ -155,6 +159,14 @@ QString ChangeTrackNames(const QString& text, const std::function<QString(const 
   TFileInfo info = DecodeTrack(text);
   info.FileName = change(info.FileName);
   if (!info.ListName.isEmpty()) info.ListName = change(info.ListName);
+  return EncodeTrack(info);
+}
+
+QString WithDefaultCaption(const QString& text, const QString& caption) {
+  if (caption.isEmpty()) return text;
+  TFileInfo info = DecodeTrack(text);
+  if (!info.Caption.isEmpty() || info.FileName.isEmpty()) return text;
+  info.Caption = caption;
   return EncodeTrack(info);
 }
 

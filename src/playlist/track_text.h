@@ -50,6 +50,9 @@ QString AbsoluteTrackText(const QString& text, const QString& baseFolder);
 // Applies `change` to the names of a text: to FileName and (when set)
 // ListName of a text with options, to the whole text otherwise.
 QString ChangeTrackNames(const QString& text, const std::function<QString(const QString&)>& change);
+// The text with `caption` as its caption when it has none (a title that a
+// play list file gives beside the name).
+QString WithDefaultCaption(const QString& text, const QString& caption);
 // Writes a text in double quotes with inner quotes doubled.
 QString QuoteTrackItem(const QString& item);
 

@@ -86,7 +86,10 @@ IniFile::LoadResult IniFile::Load(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return LoadResult::Unreadable;
-  *this = FromText(DecodeStoredText(bytes));
+  const StoredText stored = ReadStoredText(bytes);
+  if (!stored.lossless) return LoadResult::Unreadable;
+  *this = FromText(stored.text);
+  utf8_ = stored.utf8;
   return LoadResult::Loaded;
 }
 
@@ -107,7 +110,8 @@ bool IniFile::Save(const QString& path) const {
   if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = EncodeStoredText(ToText());
+  const QString text = ToText();
+  const QByteArray bytes = utf8_ ? EncodeUtf8WithMark(text) : EncodeStoredText(text);
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;
@@ -118,6 +122,7 @@ bool IniFile::Save(const QString& path) const {
 void IniFile::Clear() {
   sections_.clear();
   section_index_.clear();
+  utf8_ = false;
 }
 
 const IniFile::Section* IniFile::FindSection(QStringView name) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The settings file format: sections and keys compared ignoring case, kept in
 // the order they were first written, unknown ones kept untouched, CR LF lines,
-// code page 932 (UTF-8 with a byte-order mark only when code page 932 cannot
-// hold the text). QSettings is not used: it changes case, order and encoding.
+// code page 932 (UTF-8 with a byte-order mark when code page 932 cannot hold
+// the text, or when the file was UTF-8 already). QSettings is not used: it
+// changes case, order and encoding.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ class IniFile {
 
   static IniFile FromText(QStringView text);
   // Reads the whole file into memory; a missing file leaves the store empty.
+  // A file with bytes that are neither UTF-8 nor code page 932 is unreadable:
+  // reading on would lose them at the next save.
   LoadResult Load(const QString& path);
   QString ToText() const;
   // Writes the whole store atomically: the old file or the new one, never half.
@@ -77,6 +80,8 @@ class IniFile {
   void ReindexSections();
   std::vector<Section> sections_;
   QHash<QString, size_t> section_index_;
+  // A file read as UTF-8 (a user's editor wrote it) is written back as UTF-8.
+  bool utf8_ = false;
 };
 
 }  // namespace lorvo

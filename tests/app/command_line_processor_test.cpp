@@ -79,6 +79,24 @@ TEST_F(CommandLineProcessorTest, OptionsAfterTheFirstTrackBelongToIt) {
   EXPECT_THAT(target.calls, ElementsAre("list:" + base + "a.mp4 /n \"My Title\"|" + base + "b.mp4"));
 }
 
+TEST_F(CommandLineProcessorTest, AnOptionWithoutAValueAtTheEndIsIgnored) {
+  struct Case {
+    QStringList tokens;
+    QString opened;
+  };
+  const Case cases[] = {
+      {{"a.mp4", "/c"}, "a.mp4"},  // the play state stays 6, not 0
+      {{"a.mp4", "/p", "5000", "/c"}, "a.mp4 /p 5000"},
+      {{"a.mp4", "/n"}, "a.mp4"},
+      {{"a.mp4", "/c", "4"}, "a.mp4 /c 4"},
+  };
+  for (const Case& c : cases) {
+    target.calls.clear();
+    Run(c.tokens);
+    EXPECT_THAT(target.calls, ElementsAre("open:" + base + c.opened)) << c.tokens.join(' ').toStdString();
+  }
+}
+
 TEST_F(CommandLineProcessorTest, OptionBeforeAnyTrackIsAFurtherSwitch) {
   Run({"/p", "90000", "a.mp4"});
   EXPECT_THAT(switches.taken, ElementsAre("/p"));

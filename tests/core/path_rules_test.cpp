@@ -53,6 +53,49 @@ TEST(PathRules, StoredNamesAndResolution) {
   EXPECT_FALSE(SameFileName(QStringLiteral("/a/B"), QStringLiteral("/a/b")));
 }
 
+// Names that once came back as other names from list, history and favorites files.
+TEST(PathRules, NamesReadBackAsWritten) {
+  struct Drive {
+    const char16_t* name;
+    bool drive;
+  };
+  const Drive drives[] = {{u"C:\\x.mp3", true}, {u"c:/x.mp3", true}, {u"C:", true},
+                          {u"\\\\host\\share", true}, {u"a:b.mp4", false}, {u"ab:c", false}};
+  for (const Drive& d : drives) EXPECT_EQ(HasDrive(QStringView(d.name)), d.drive) << QString::fromUtf16(d.name).toStdString();
+
+  struct Stored {
+    const char16_t* stored;
+    const char16_t* read;  // resolved against /music/
+  };
+  const Stored stored[] = {
+      {u"sub\\a.mp3", u"/music/sub/a.mp3"},            // written on Windows
+      {u"/home/u/back\\slash.mp3", u"/home/u/back\\slash.mp3"},  // a Linux name holding "\"
+      {u"a:b.mp4", u"/music/a:b.mp4"},                 // a file beside the list
+      {u"C:\\x\\y.mp3", u"C:\\x\\y.mp3"},
+  };
+  for (const Stored& c : stored)
+    EXPECT_EQ(AbsoluteName(FromStoredName(QString::fromUtf16(c.stored)), QStringLiteral("/music/")),
+              QString::fromUtf16(c.read))
+        << QString::fromUtf16(c.stored).toStdString();
+
+  struct Written {
+    const char16_t* path;
+    const char16_t* relative;  // written into /music/
+  };
+  const Written written[] = {
+      {u"/music/#1.wav", u"./#1.wav"},          // not an M3U comment
+      {u"/music/ a.mp3", u"./ a.mp3"},          // not trimmed by a PLS reader
+      {u"/music/a:b.mp3", u"./a:b.mp3"},        // not a drive on Windows
+      {u"/music/x\\y.mp3", u"/music/x\\y.mp3"},  // would read back as x/y.mp3
+      {u"/music/sub/#2.wav", u"sub/#2.wav"},
+  };
+  for (const Written& c : written) {
+    const QString relative = RelativeName(QString::fromUtf16(c.path), QStringLiteral("/music/"));
+    EXPECT_EQ(relative, QString::fromUtf16(c.relative)) << QString::fromUtf16(c.path).toStdString();
+    EXPECT_EQ(AbsoluteName(FromStoredName(relative), QStringLiteral("/music/")), QString::fromUtf16(c.path));
+  }
+}
+
 TEST(PathRules, Pieces) {
   EXPECT_EQ(FileNamePart(u"/m/a.b.mp3"), QStringLiteral("a.b.mp3"));
   EXPECT_EQ(FileNamePart(u"C:\\m\\x.avi"), QStringLiteral("x.avi"));

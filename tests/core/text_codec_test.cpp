@@ -49,5 +49,32 @@ TEST(TextCodec, ReaderAcceptsMarkAndInvalidBytes) {
   EXPECT_TRUE(bad.endsWith(u'z'));
 }
 
+// What Linux programs and editors write is UTF-8 without a mark.
+TEST(TextCodec, UnmarkedUtf8IsReadAsUtf8AndUndecodableBytesAreReported) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+    bool utf8;
+    bool lossless;
+  };
+  const Case cases[] = {
+      {"UTF-8 without a mark", QStringLiteral("/home/ü/曲 한.mp3").toUtf8(), QStringLiteral("/home/ü/曲 한.mp3"), true,
+       true},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF\xC3\xA9", QStringLiteral("é"), true, true},
+      {"plain ASCII", "a.mp3\r\n", QStringLiteral("a.mp3\r\n"), false, true},
+      {"code page 932", EncodeCp932(QStringLiteral("音楽\\ソ.mp3")).value(), QStringLiteral("音楽\\ソ.mp3"), false, true},
+      {"half-width kana in code page 932", EncodeCp932(QStringLiteral("ｶﾅ")).value(), QStringLiteral("ｶﾅ"), false, true},
+      {"neither", "a\x85\x20z", {}, false, false},
+      {"a broken sequence behind the mark", "\xEF\xBB\xBF\xC3\x28", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    const StoredText read = ReadStoredText(c.bytes);
+    if (c.lossless) EXPECT_EQ(read.text, c.text) << c.what;
+    EXPECT_EQ(read.utf8, c.utf8) << c.what;
+    EXPECT_EQ(read.lossless, c.lossless) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace lorvo

@@ -10,6 +10,7 @@
 #include "playlist/play_list_file.h"
 #include "playlist/play_list_sources.h"
 #include "playlist/track_menu.h"
+#include "playlist/track_text.h"
 
 namespace lorvo::test {
 namespace {
@@ -212,6 +213,38 @@ TEST(HistoryDialogOrderTest, PlayOrderAndPlayCount) {
   const QStringList simple{"a.mp3", "a.mp3", "b.mp3", "a.mp3"};
   EXPECT_EQ(HistoryDialogTexts(simple, HistoryKind::All, true, types, true),
             QStringList({"a.mp3 /n \"(3) a.mp3\"", "b.mp3 /n \"(1) b.mp3\""}));
+}
+
+TEST(HistoryDialogOrderTest, PlayCountOrderOfLongerHistories) {
+  const FileTypes types;
+  struct Case {
+    const char* plays;  // one letter a file
+    const char* order;
+  };
+  // Among equal counts the file that reached it last comes first; files
+  // played once keep the order first met.
+  const Case cases[] = {
+      {"abcabc", "cba"}, {"abcba", "abc"}, {"aabbc", "bac"}, {"abcdcbadd", "dabc"}, {"abab", "ba"}, {"", ""},
+  };
+  for (const Case& c : cases) {
+    QStringList history;
+    for (const char* p = c.plays; *p; ++p) history << QStringLiteral("/m/%1.mp3").arg(QLatin1Char(*p));
+    QString order;
+    for (const QString& text : HistoryDialogTexts(history, HistoryKind::All, true, types, false))
+      order += TrackFileName(text).at(3);
+    EXPECT_EQ(order.toStdString(), c.order) << c.plays;
+  }
+}
+
+// 100,000 history lines: the dialog must not stall the window.
+TEST(HistoryDialogOrderTest, ManyHistoryLinesCountInLinearTime) {
+  const FileTypes types;
+  QStringList history;
+  for (int i = 0; i < 100000; ++i) history << QStringLiteral("/m/%1.mp3").arg(i % 60000);
+  const QStringList texts = HistoryDialogTexts(history, HistoryKind::All, true, types, false);
+  ASSERT_EQ(texts.size(), 60000);
+  EXPECT_EQ(texts.front(), QStringLiteral("/m/39999.mp3 /n \"(2) 39999\""));
+  EXPECT_EQ(texts.back(), QStringLiteral("/m/59999.mp3 /n \"(1) 59999\""));
 }
 
 TEST(HistoryDialogOrderTest, OpensInTheGivenOrderWithoutSortingOrShuffling) {

@@ -168,10 +168,27 @@ TEST_F(PlayListTest, ExpandsFoldersListsAddressesAndNamedFiles) {
 
 TEST_F(PlayListTest, HiddenScanFollowsTheFirstItem) {
   const QString hidden = folder.MakeFolder(".hidden");
-  list.AddTracks({hidden, F("sub")});
-  EXPECT_TRUE(sources.scanHidden);
-  list.AddTracks({F("sub"), hidden});
-  EXPECT_FALSE(sources.scanHidden);
+  struct Case {
+    QString first;
+    bool hidden;
+  };
+  // A first item that cannot be looked at (missing, an address) includes hidden entries.
+  const Case cases[] = {{hidden, true},           {F("sub"), false},      {F("missing.avi"), true},
+                        {"http://h/a.mp3", true}, {F("a.avi") + " /p 5", false}};
+  for (const Case& c : cases) {
+    sources.scanHidden = !c.hidden;
+    list.AddTracks({c.first, F("sub")});
+    EXPECT_EQ(sources.scanHidden, c.hidden) << c.first.toStdString();
+  }
+}
+
+// 100,000 dropped files: the list must not stall the window.
+TEST_F(PlayListTest, ManyDroppedNamesExpandInLinearTime) {
+  QStringList items;
+  for (int i = 0; i < 100000; ++i) items << F("missing") + QString::number(i) + QStringLiteral(".xyz");
+  items << items.front().toUpper() << items.back();  // repeats, ignoring case, enter once
+  ASSERT_EQ(list.AddTracks(items), 0);
+  EXPECT_EQ(list.TrackCount(), 100000);
 }
 
 TEST_F(PlayListTest, PasteKeepsLinesThatNameSomething) {

@@ -100,6 +100,28 @@ TEST(TrackText, RoundTripAndFileName) {
   EXPECT_TRUE(File("x").IsPlain());
 }
 
+// Records whose text once decoded to another record.
+TEST(TrackText, EveryRecordDecodesBack) {
+  auto with = [](const char* name, auto f) {
+    TFileInfo i = File(name);
+    f(i);
+    return i;
+  };
+  const TFileInfo cases[] = {
+      with(" /x.mp3", [](TFileInfo& i) { i.Caption = "cap"; }),
+      with(" /", [](TFileInfo& i) { i.PlayState = 4; }),
+      with(" /a /n b", [](TFileInfo& i) { i.Position = 5; }),
+      File(" /lone.mp3"),
+      with(" x.mp3", [](TFileInfo& i) { i.SelEnd = 7; }),
+      with("a /b", [](TFileInfo& i) { i.ListName = " /l.m3u"; }),
+  };
+  for (const TFileInfo& info : cases) {
+    const QString text = EncodeTrack(info);
+    EXPECT_EQ(DecodeTrack(text), info) << text.toStdString();
+    EXPECT_EQ(TrackFileName(text), info.FileName) << text.toStdString();
+  }
+}
+
 TEST(TrackText, ApplyOptionsToDecodedRecord) {
   TFileInfo info = DecodeTrack(u"\"/m/a b.mp4\" /s 1000 /e 5000");
   ApplyTrackOptions(info, u" /p 60000 /n Title");

@@ -28,6 +28,7 @@ TEST(FileTypes, ListsStaySortedAndUniqueAndDefaultsHoldTodaysFormats) {
   const FileTypes defaults;
   EXPECT_TRUE(defaults.IsImageFile(u"a.webp"));
   EXPECT_TRUE(defaults.IsPlayListFile(u"x.ASX"));
+  EXPECT_TRUE(defaults.IsPlayListFile(u"list.m3u8"));  // what other programs here write
   EXPECT_TRUE(defaults.IsKnownType(u"x.m3u"));
   EXPECT_FALSE(defaults.IsMediaFile(u"x.m3u"));
   EXPECT_FALSE(defaults.IsKnownType(u"x.txt"));

@@ -112,10 +112,8 @@ TEST_F(PlayListFileTest, ReadsHandMadeFilesOfTheOriginal) {
     TFileList expected;
   };
   const Case cases[] = {
-      // The common layout: each length line before its file; the first length
-      // is lost and the last entry has none.
-      {"a.m3u", Cp932("#EXTM3U\r\n#EXTINF:10,One\r\n..\\music\\曲.mp3\r\n#EXTINF:20,Two\r\n..\\music\\b.mp3\r\n"),
-       {{music + "曲.mp3", 20000}, {music + "b.mp3", 0}}},
+      {"a.m3u", Cp932("#EXTM3U\r\n..\\music\\曲.mp3\r\n#EXTINF:10,\r\n..\\music\\b.mp3\r\n#EXTINF:20,\r\n"),
+       {{music + "曲.mp3", 10000}, {music + "b.mp3", 20000}}},
       {"b.pls", Cp932("[Playlist]\r\nnumberofentries=2\r\nfile1=..\\music\\曲.mp3 /n 題名\r\nFile2=C:\\x.mp3\r\n"),
        {{EncodeTrack({music + "曲.mp3", {}, QStringLiteral("題名")}), 0}, {"C:\\x.mp3", 0}}},
       {"c.asx", Cp932("<asx version=\"3.0\"><entry><ref href=\"..\\music\\曲.mp3\"/></entry>\r\n"
@@ -127,6 +125,29 @@ TEST_F(PlayListFileTest, ReadsHandMadeFilesOfTheOriginal) {
   };
   for (const Case& c : cases) {
     const QString path = folder_.Write("lists/" + QString::fromUtf8(c.name), c.bytes);
+    EXPECT_EQ(files_.ReadPlayListFile(path), c.expected) << c.name;
+  }
+}
+
+// Lists written by other programs here: UTF-8 without a mark.
+TEST_F(PlayListFileTest, UnmarkedUtf8ListsReadAsUtf8) {
+  const QString music = In("音楽/");
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    TFileList expected;
+  };
+  const Case cases[] = {
+      {"u.m3u", QStringLiteral("#EXTM3U\n#EXTINF:61,Café ü\n音楽/曲 é.mp3\n").toUtf8(),
+       {{EncodeTrack({music + "曲 é.mp3", {}, QStringLiteral("Café ü")}), 61000}}},
+      {"u.pls", QStringLiteral("[playlist]\nNumberOfEntries=1\nFile1=音楽/한.ogg\nTitle1=노래\n").toUtf8(),
+       {{EncodeTrack({music + "한.ogg", {}, QStringLiteral("노래")}), 0}}},
+      {"u.asx", QStringLiteral("<asx><entry><ref href=\"音楽/ü.mp3\"/></entry></asx>").toUtf8(), {{music + "ü.mp3", 0}}},
+      // Code page 932 is never valid UTF-8 in practice, and stays code page 932.
+      {"s.m3u", Cp932("音楽\\ソ.mp3\r\n"), {{music + "ソ.mp3", 0}}},
+  };
+  for (const Case& c : cases) {
+    const QString path = folder_.Write(QString::fromUtf8(c.name), c.bytes);
     EXPECT_EQ(files_.ReadPlayListFile(path), c.expected) << c.name;
   }
 }
@@ -155,7 +176,8 @@ TEST_F(PlayListFileTest, OtherExtensionsAreRecognisedByHeaderThenByFallback) {
 }
 
 TEST(M3uFormat, LengthLines) {
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // The longest length that whole seconds write back unchanged.
+  constexpr int32_t kMaxSeconds = std::numeric_limits<int32_t>::max() / 1000 * 1000;
   constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
   struct Case {
     const char* line;
@@ -163,8 +185,9 @@ TEST(M3uFormat, LengthLines) {
   };
   const Case cases[] = {
       {"#EXTINF:-1,Title", -1}, {"#EXTINF:abc,x", 0},         {"#EXTINF:5", 0},
-      {"#extinf:7,", 7000},     {"#EXTINF:0,", 0},            {"#EXTINF:99999999999,", kMax},
-      {"#EXTINF:2147484,", kMax}, {"#EXTINF:-99999999999,", kMin},
+      {"#extinf:7,", 7000},     {"#EXTINF:0,", 0},            {"#EXTINF:99999999999,", kMaxSeconds},
+      {"#EXTINF:2147484,", kMaxSeconds}, {"#EXTINF:-99999999999,", kMin},
+      {"  #EXTINF:8,", 8000},
       {"#EXTINF:999999999999999999999999,", 0},
   };
   for (const Case& c : cases) {
@@ -172,20 +195,71 @@ TEST(M3uFormat, LengthLines) {
     ASSERT_TRUE(list) << c.line;
     EXPECT_EQ(*list, (TFileList{{"a.mp3", c.duration}})) << c.line;
   }
-  // A length line first in the file has no entry before it; lines end at CR, LF or both.
-  EXPECT_EQ(M3uFormat::Read(u"#EXTINF:9,\rb.mp3\r\n\r\nc.mp3"), (TFileList{{"b.mp3", 0}, {"c.mp3", 0}}));
+  // Lines end at CR, LF or both.
+  EXPECT_EQ(M3uFormat::Read(u"a.mp3\r#EXTINF:9,\rb.mp3\r\n\r\nc.mp3"),
+            (TFileList{{"a.mp3", 9000}, {"b.mp3", 0}, {"c.mp3", 0}}));
   EXPECT_EQ(M3uFormat::Read(u"#EXTM3U\r\n"), std::nullopt);
+  EXPECT_EQ(M3uFormat::Read(u"#EXTM3U\r\n  # indented comment\r\n\t#another\r\n"), std::nullopt);
 }
 
-TEST(PlsFormat, CountsAndMissingKeys) {
-  // A huge count reads only up to the highest File key present.
-  EXPECT_EQ(PlsFormat::Read(u"[playlist]\nNumberOfEntries=2000000000\nFile3=c\nFile1=a\nFile1=ignored\n"),
-            (TFileList{{"a", 0}, {"", 0}, {"c", 0}}));
-  EXPECT_EQ(PlsFormat::Read(u"[playlist]\nNumberOfEntries=1\nFile1=a\nFile2=b\n"), (TFileList{{"a", 0}}));
-  EXPECT_EQ(PlsFormat::Read(u"[playlist]\nNumberOfEntries=0\nFile1=a\n"), std::nullopt);
-  EXPECT_EQ(PlsFormat::Read(u"[playlist]\nFile1=a\n"), std::nullopt);
-  EXPECT_EQ(PlsFormat::Read(u"[other]\nNumberOfEntries=1\nFile1=a\n"), std::nullopt);
-  EXPECT_EQ(PlsFormat::Read(u"[playlist]\nNumberOfEntries=3\n"), TFileList{});
+// Other players write each length line, with a title, before its entry.
+TEST(M3uFormat, LayoutsOfThisProgramAndOfOthers) {
+  struct Case {
+    const char* what;
+    const char16_t* text;
+    TFileList entries;
+  };
+  const Case cases[] = {
+      {"this program's own layout", u"#EXTM3U\r\na.mp3\r\n#EXTINF:10,\r\nb.mp3\r\n#EXTINF:-1,\r\n",
+       {{"a.mp3", 10000}, {"b.mp3", -1}}},
+      {"other players' layout", u"#EXTM3U\n#EXTINF:10,Artist - One\na.mp3\n#EXTINF:20,Two\nb c.mp3\n",
+       {{"a.mp3 /n \"Artist - One\"", 10000}, {"\"b c.mp3\" /n Two", 20000}}},
+      {"an entry without a length line", u"#EXTINF:10,One\na.mp3\nb.mp3\n#EXTINF:30,\nc.mp3\n",
+       {{"a.mp3 /n One", 10000}, {"b.mp3", 0}, {"c.mp3", 30000}}},
+      // There -1 marks a stream of unknown length, not a track that failed.
+      {"unknown lengths", u"#EXTINF:-1,Radio\nhttp://host/live\n", {{"http://host/live /n Radio", 0}}},
+      {"an entry with its own caption", u"#EXTINF:5,Title\n\"a b.mp3\" /n Mine\n", {{"\"a b.mp3\" /n Mine", 5000}}},
+      {"indented comments", u"  #EXTM3U\n\t#EXTINF:7,Seven\na.mp3\n   # note\nb.mp3\n",
+       {{"a.mp3 /n Seven", 7000}, {"b.mp3", 0}}},
+      {"indented length line in the own layout", u"a.mp3\n  #EXTINF:4,\n", {{"a.mp3", 4000}}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(M3uFormat::Read(QStringView(c.text)), c.entries) << c.what;
+}
+
+TEST(PlsFormat, ReadsTheKeysPresentInNumberOrder) {
+  struct Case {
+    const char* what;
+    const char16_t* text;
+    std::optional<TFileList> entries;
+    bool capped;
+  };
+  const Case cases[] = {
+      // 62 bytes that once drove a loop to the highest key.
+      {"the largest count and key", u"[playlist]\r\nNumberOfEntries=2147483647\r\nFile2147483647=x.mp3\r\n",
+       TFileList{}, true},
+      {"keys out of order, a gap, a repeat", u"[playlist]\nNumberOfEntries=2000000000\nFile3=c\nFile1=a\nFile1=ignored\n",
+       TFileList{{"a", 0}, {"c", 0}}, true},
+      {"keys above the count", u"[playlist]\nNumberOfEntries=1\nFile1=a\nFile2=b\n", TFileList{{"a", 0}}, false},
+      {"a count at the limit", u"[playlist]\nNumberOfEntries=1000000\nFile1000000=z\nFile1000001=y\n",
+       TFileList{{"z", 0}}, false},
+      {"numbers in another form", u"[playlist]\nNumberOfEntries=9\nFile01=a\nFile+2=b\nFile-3=c\nFile4=d\n",
+       TFileList{{"d", 0}}, false},
+      {"no keys", u"[playlist]\nNumberOfEntries=3\n", TFileList{}, false},
+      {"a zero count", u"[playlist]\nNumberOfEntries=0\nFile1=a\n", std::nullopt, false},
+      {"no count", u"[playlist]\nFile1=a\n", std::nullopt, false},
+      {"another section", u"[other]\nNumberOfEntries=1\nFile1=a\n", std::nullopt, false},
+      // Titles become captions of entries that have none.
+      {"titles", u"[playlist]\nNumberOfEntries=3\nFile1=a b.mp3\nTitle1=Song One\nFile2=c.mp3 /n Own\nTitle2=Other\n"
+                 u"Title3=alone\nLength1=30\n",
+       TFileList{{"\"a b.mp3\" /n \"Song One\"", 0}, {"c.mp3 /n Own", 0}}, false},
+  };
+  for (const Case& c : cases) {
+    const auto read = PlsFormat::Read(QStringView(c.text));
+    ASSERT_EQ(read.has_value(), c.entries.has_value()) << c.what;
+    if (!read) continue;
+    EXPECT_EQ(read->entries, *c.entries) << c.what;
+    EXPECT_EQ(read->capped, c.capped) << c.what;
+  }
 }
 
 TEST(AsxFormat, ItemsQuotesAndSeparators) {

@@ -10,6 +10,7 @@
 #include "engine/renderer_table.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
+#include "playback/player_state.h"
 #include "playback/skip_messages.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
@@ -82,6 +83,44 @@ TEST_F(SessionTest, TheListOfTheLastRunComesBackUnlessFilesAreGiven) {
   auto fresh = Make({QStringLiteral("/New")});
   fresh->FirstPaint(true);
   EXPECT_EQ(fresh->List().TrackCount(), 0);
+}
+
+// The play state comes from the history; the list is a setting of its own.
+TEST_F(SessionTest, ThePlayStateComesBackWithOrWithoutTheList) {
+  struct Case {
+    bool restoreList;
+    bool restoreState;
+    int tracks;
+    bool open;
+  };
+  // The last run's list holds two files of two folders; the history reopens
+  // the one that played (with the rest of its folder: media/ holds one).
+  const Case cases[] = {{true, true, 2, true}, {false, true, 1, true}, {true, false, 2, false}};
+  const QString other = folder.Write("elsewhere/other.avi", "x");
+  FakeMedia media;
+  media.duration = 50'000'000;  // 5 s
+  media.videoSize = QSize(320, 240);
+  backend.AddMedia(clip, media);
+  backend.AddMedia(other, media);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "RestorePlayList=" << c.restoreList << " RestorePlayState=" << c.restoreState);
+    QFile::remove(folder.File("LorvoPlayer.ini"));
+    {
+      auto session = Make({QStringLiteral("media/clip.avi"), QStringLiteral("elsewhere/other.avi")});
+      session->FirstPaint(true);
+      ASSERT_TRUE(IsMediaOpen(session->Player().State()));
+      ASSERT_EQ(session->List().PlayText(), clip);
+      session->General().RestorePlayList = c.restoreList;
+      session->General().RestorePlayState = c.restoreState;
+      session->Close();
+    }
+    auto restarted = Make({});
+    restarted->FirstPaint(true);
+    EXPECT_EQ(restarted->List().TrackCount(), c.tracks);
+    EXPECT_EQ(IsMediaOpen(restarted->Player().State()), c.open);
+    if (c.open) EXPECT_EQ(restarted->List().PlayText(), clip);
+    restarted->Close();
+  }
 }
 
 TEST_F(SessionTest, AFailedLastRunAsksAndRestoresNothing) {

@@ -136,6 +136,50 @@ TEST_F(SettingsStoreTest, FileThatCouldNotBeReadIsNeverOverwritten) {
   EXPECT_TRUE(log_.isEmpty());
 }
 
+// A file saved by a Linux editor: UTF-8 without a byte-order mark.
+TEST_F(SettingsStoreTest, HandWrittenUtf8KeepsEveryByteOfUnknownSectionsAndValues) {
+  const QString text = QStringLiteral(
+      "[System]\r\nVersion=\"3.0.0.0\"\r\nExitSuccess=1\r\n\r\n[自作メモ]\r\n説明=\"再生 é ü 한\"\r\n\r\n"
+      "[General]\r\nSaveImagePath=\"/home/ü/画像\"\r\n\r\n");
+  tmp_.Write(QStringLiteral("data/LorvoPlayer.ini"), text.toUtf8());
+  ASSERT_EQ(Store().LoadAtCreation(), IniFile::LoadResult::Loaded);
+  EXPECT_EQ(Store().Memory().ReadString(u"自作メモ", u"説明", {}), QStringLiteral("再生 é ü 한"));
+  generalSection_.Read(Store().Memory());
+  ASSERT_TRUE(Store().WriteAtFirstPaint());
+  RegisterAll(Store());
+  ASSERT_TRUE(Store().SaveAtExit());
+  const QByteArray saved = OnDisk();
+  // Written back as UTF-8, now with the mark, even where code page 932 could hold it.
+  ASSERT_TRUE(saved.startsWith("\xEF\xBB\xBF"));
+  const QString back = QString::fromUtf8(saved.mid(3));
+  EXPECT_TRUE(back.contains(QStringLiteral("[自作メモ]\r\n説明=\"再生 é ü 한\"\r\n"))) << back.toStdString();
+  EXPECT_TRUE(back.contains(QStringLiteral("SaveImagePath=\"/home/ü/画像\""))) << back.toStdString();
+}
+
+TEST_F(SettingsStoreTest, BytesOfNeitherEncodingMakeTheFileUnreadableNeverRewritten) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+  };
+  const Case cases[] = {
+      {"no character in code page 932 and not UTF-8", "[Memo]\r\nText=a\x85\x20z\r\n"},
+      {"a cut lead byte at the end", "[Memo]\r\nText=ab\x83"},
+      {"a broken sequence behind the UTF-8 mark", "\xEF\xBB\xBF[Memo]\r\nText=\xC3\x28\r\n"},
+  };
+  for (const Case& c : cases) {
+    tmp_.Write(QStringLiteral("data/LorvoPlayer.ini"), c.bytes);
+    store_.reset();
+    messages_.warnings.clear();
+    log_.clear();
+    EXPECT_EQ(Store().LoadAtCreation(), IniFile::LoadResult::Unreadable) << c.what;
+    EXPECT_FALSE(Store().WriteAtFirstPaint()) << c.what;
+    EXPECT_EQ(messages_.warnings, QStringList{kCannotSave}) << c.what;
+    RegisterAll(Store());
+    EXPECT_FALSE(Store().SaveAtExit()) << c.what;
+    EXPECT_EQ(OnDisk(), c.bytes) << c.what;
+  }
+}
+
 TEST_F(SettingsStoreTest, ExitSavesFreshFileInOrderSkippingSwitchedOffParts) {
   tmp_.Write(QStringLiteral("data/LorvoPlayer.ini"), "[System]\r\nVersion=\"3.0.0.0\"\r\n[Common]\r\nUserMode=1\r\n");
   Store().LoadAtCreation();
