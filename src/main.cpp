@@ -7,52 +7,73 @@
 #include "app/startup.h"
 #include "app/startup_rules.h"
 #include "app/ui/player_form.h"
-#include "platform/instance_channel.h"
+#include "platform/display_presence.h"
+#include "platform/instance_start.h"
 
 namespace {
-constexpr int kConnectMs = 2000;
-// The sender waits while the receiver opens the tracks; it gives up only when
-// the receiver is plainly stuck, and ends with 0 either way.
-constexpr int kProcessedMs = 120000;
+
+QStringList ProcessArguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// A start without a display (a script, ssh, a system service) still hands its
+// command line over; only a player needs the GUI, which Qt cannot create there.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv, bool display) {
+  if (!display) return std::make_unique<QCoreApplication>(argc, argv);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Lorvo Player"));
+  QApplication::setDesktopFileName(QStringLiteral("lorvo-player"));
+  return app;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Lorvo Player"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Lorvo Player"));
-  QApplication::setDesktopFileName(QStringLiteral("lorvo-player"));
+  const bool display =
+      lorvo::DisplayAvailable(QProcessEnvironment::systemEnvironment(), ProcessArguments(argc, argv));
+  const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, display);
+  QCoreApplication::setApplicationName(QStringLiteral("Lorvo Player"));
 
-  const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
-  const QStringList arguments = QApplication::arguments().mid(1);
+  // Modifier keys count as up without a display.
+  const Qt::KeyboardModifiers keys = display ? QGuiApplication::queryKeyboardModifiers() : Qt::NoModifier;
+  const QStringList arguments = QCoreApplication::arguments().mid(1);
   lorvo::StartupState startup =
-      lorvo::DetectStartup(QApplication::applicationDirPath(),
-                           QDir::cleanPath(QApplication::applicationDirPath() + QStringLiteral("/" LORVO_DATA_FROM_BINARY)),
+      lorvo::DetectStartup(QCoreApplication::applicationDirPath(),
+                           QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" LORVO_DATA_FROM_BINARY)),
                            arguments,
                            QDir::currentPath(), keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier));
 
   const QString runtime = lorvo::RuntimeFolder();
-  lorvo::InstanceLock lock(runtime);
-  const bool first = !runtime.isEmpty() && lock.TryTake();
-  if (!first && !runtime.isEmpty()) {
-    lorvo::HandOffClient client;
-    const bool previousWindow = client.Connect(lock.SocketPath(), kConnectMs);
-    if (previousWindow &&
-        !lorvo::MultipleInstancesAllowed(startup.ControlAtStart, startup.ShiftAtStart, arguments,
-                                         lorvo::ReadMultipleInstancesSetting(startup.DataFolder))) {
-      lorvo::HandOffMessage message;
-      message.CommandLine = lorvo::JoinForwardedText(QApplication::arguments());
-      message.WorkingFolder = startup.WorkingFolder;
-      message.ActivationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
-      client.Send(message, kProcessedMs);
-      return 0;
-    }
+  auto lock = std::make_unique<lorvo::InstanceLock>(runtime);
+  lorvo::InstanceRole role = lorvo::InstanceRole::Beside;
+  if (!runtime.isEmpty()) {
+    lorvo::HandOffMessage message;
+    message.CommandLine = lorvo::JoinForwardedText(QCoreApplication::arguments());
+    message.WorkingFolder = startup.WorkingFolder;
+    message.ActivationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
+    const bool multiple = lorvo::MultipleInstancesAllowed(startup.ControlAtStart, startup.ShiftAtStart, arguments,
+                                                          lorvo::ReadMultipleInstancesSetting(startup.DataFolder));
+    role = lorvo::TakeOrHandOff(*lock, multiple, message);
+  }
+  if (role == lorvo::InstanceRole::HandedOver) return 0;
+  if (!display) {
+    qCritical("lorvo-player: no display to show the player on (DISPLAY and WAYLAND_DISPLAY are not set)");
+    return 1;
   }
 
+  // The first instance listens at once; hand-offs wait until its window is ready.
+  std::unique_ptr<lorvo::InstanceServer> server;
+  if (role == lorvo::InstanceRole::First) {
+    server = std::make_unique<lorvo::InstanceServer>();
+    server->Listen(std::move(lock));
+  }
   const bool registrationRun = startup.RegistrationRun;
-  lorvo::TPlayerForm form(std::move(startup), first ? lock.SocketPath() : QString());
+  lorvo::TPlayerForm form(std::move(startup), std::move(server));
   if (registrationRun)
     form.StartRegistrationRun();
   else
     form.show();
-  return QApplication::exec();
+  return QCoreApplication::exec();
 }

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
-#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 
@@ -17,7 +17,8 @@ namespace lorvo {
 namespace {
 
 constexpr char kReply = 'K';
-constexpr int kIdleDropMs = 10000;
+constexpr char kIdleTimer[] = "IdleDrop";
+constexpr char kAnswered[] = "answered";
 
 bool IsPrivateFolder(const QString& path) {
   struct stat st {};
@@ -54,29 +55,58 @@ InstanceLock::InstanceLock(const QString& runtimeFolder)
     : lock_(runtimeFolder + QStringLiteral("LorvoPlayer.lock")),
       socketPath_(runtimeFolder + QStringLiteral("LorvoPlayer.socket")) {}
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent) {
+InstanceServer::InstanceServer(int idleDropMs, QObject* parent) : QObject(parent), idleDropMs_(idleDropMs) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &InstanceServer::Accept);
 }
 
-InstanceServer::~InstanceServer() { server_.close(); }
+InstanceServer::~InstanceServer() {
+  // The socket file goes before the lock does: once the lock is free, the
+  // file at that path may be the next instance's.
+  server_.close();
+}
 
-bool InstanceServer::Listen(const QString& socketPath) {
-  QLocalServer::removeServer(socketPath);
-  return server_.listen(socketPath);
+bool InstanceServer::Listen(std::unique_ptr<InstanceLock> lock) {
+  lock_ = std::move(lock);
+  QLocalServer::removeServer(lock_->SocketPath());
+  return server_.listen(lock_->SocketPath());
+}
+
+void InstanceServer::SetReady(bool ready) {
+  ready_ = ready;
+  ProcessWaiting();
+}
+
+void InstanceServer::Close() {
+  if (closed_) return;
+  closed_ = true;
+  server_.close();
+  waiting_.clear();
+  for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>())
+    if (socket != current_ && !socket->property(kAnswered).toBool()) socket->abort();
+}
+
+void InstanceServer::Release() {
+  Close();
+  if (lock_) lock_->Release();
 }
 
 void InstanceServer::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    if (!PeerIsSameUser(socket)) {
+    if (closed_ || !PeerIsSameUser(socket)) {
       socket->abort();
       socket->deleteLater();
       continue;
     }
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
-    // A peer that connects and never finishes its message is dropped.
-    QTimer::singleShot(kIdleDropMs, socket, [socket] { socket->abort(); });
+    // A peer that connects and never finishes its message is dropped; a whole
+    // message waits as long as the receiver needs.
+    auto* idle = new QTimer(socket);
+    idle->setObjectName(QLatin1String(kIdleTimer));
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, socket, &QLocalSocket::abort);
+    idle->start(idleDropMs_);
     if (socket->bytesAvailable() > 0) ReadFrom(socket);
   }
 }
@@ -98,14 +128,36 @@ void InstanceServer::ReadFrom(QLocalSocket* socket) {
     return;
   }
   socket->setProperty("handled", true);
-  QPointer<QLocalSocket> alive(socket);
-  emit Received(*message);
-  // The handler may have run a nested event loop in which the peer went away.
-  if (alive && socket->state() == QLocalSocket::ConnectedState) {
-    socket->write(&kReply, 1);
-    socket->flush();
-    socket->disconnectFromServer();
+  if (auto* idle = socket->findChild<QTimer*>(QLatin1String(kIdleTimer))) idle->stop();
+  waiting_.push_back({socket, *message});
+  ProcessWaiting();
+}
+
+void InstanceServer::ProcessWaiting() {
+  // One message at a time: a handler's nested event loop may bring the next.
+  if (!ready_ || closed_ || processing_) return;
+  processing_ = true;
+  while (ready_ && !closed_ && !waiting_.empty()) {
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    if (!next.Socket || next.Socket->state() != QLocalSocket::ConnectedState) continue;  // the sender gave up
+    current_ = next.Socket;
+    const bool processed = !handler_ || handler_(next.Message);
+    current_.clear();
+    if (!processed) {
+      Close();
+      if (next.Socket) next.Socket->abort();
+      break;
+    }
+    // The handler may have run a nested event loop in which the peer went away.
+    if (next.Socket && next.Socket->state() == QLocalSocket::ConnectedState) {
+      next.Socket->setProperty(kAnswered, true);
+      next.Socket->write(&kReply, 1);
+      next.Socket->flush();
+      next.Socket->disconnectFromServer();
+    }
   }
+  processing_ = false;
 }
 
 HandOffClient::HandOffClient() : socket_(std::make_unique<QLocalSocket>()) {}
@@ -117,14 +169,20 @@ bool HandOffClient::Connect(const QString& socketPath, int timeoutMs) {
   return socket_->waitForConnected(timeoutMs);
 }
 
-bool HandOffClient::Send(const HandOffMessage& message, int timeoutMs) {
-  if (socket_->state() != QLocalSocket::ConnectedState) return false;
+HandOffResult HandOffClient::Send(const HandOffMessage& message, int timeoutMs) {
+  const auto unanswered = [this] {
+    return socket_->state() == QLocalSocket::ConnectedState ? HandOffResult::NoAnswer : HandOffResult::Refused;
+  };
+  if (socket_->state() != QLocalSocket::ConnectedState) return HandOffResult::Refused;
+  const QDeadlineTimer deadline(timeoutMs);
   socket_->write(Frame(EncodeHandOff(message)));
-  if (!socket_->waitForBytesWritten(timeoutMs)) return false;
+  while (socket_->bytesToWrite() > 0)
+    if (!socket_->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return unanswered();
   while (socket_->bytesAvailable() < 1)
-    if (!socket_->waitForReadyRead(timeoutMs)) return false;
+    if (!socket_->waitForReadyRead(static_cast<int>(deadline.remainingTime())) && socket_->bytesAvailable() < 1)
+      return unanswered();
   char reply = 0;
-  return socket_->read(&reply, 1) == 1 && reply == kReply;
+  return socket_->read(&reply, 1) == 1 && reply == kReply ? HandOffResult::Processed : HandOffResult::Refused;
 }
 
 }  // namespace lorvo

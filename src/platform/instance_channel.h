@@ -4,7 +4,10 @@
 // connects, sends its command line and waits until it has been processed.
 #include <QLocalServer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <deque>
+#include <functional>
 #include <memory>
 
 #include "core/lock_file.h"
@@ -22,6 +25,8 @@ class InstanceLock {
  public:
   explicit InstanceLock(const QString& runtimeFolder);
   bool TryTake() { return lock_.TryLock(); }
+  bool Held() const { return lock_.IsLocked(); }
+  void Release() { lock_.Unlock(); }
   QString SocketPath() const { return socketPath_; }
 
  private:
@@ -29,23 +34,57 @@ class InstanceLock {
   QString socketPath_;
 };
 
-// The receiving side. Only connections from the same user are accepted.
+// The receiving side, held by the first instance with its lock. Only
+// connections from the same user are accepted.
 class InstanceServer : public QObject {
   Q_OBJECT
  public:
-  explicit InstanceServer(QObject* parent = nullptr);
-  ~InstanceServer() override;
-  // Call only while holding the instance lock: any socket file left there is stale.
-  bool Listen(const QString& socketPath);
+  // Processes one message and returns true; false refuses it because the
+  // instance is closing. A refusal closes the server (see Close).
+  using Handler = std::function<bool(const HandOffMessage&)>;
 
- signals:
-  // Handled synchronously; the sender is answered when the handler returns.
-  void Received(const lorvo::HandOffMessage& message);
+  // `idleDropMs`: a peer that has not sent a whole message by then is dropped.
+  explicit InstanceServer(int idleDropMs = 10000, QObject* parent = nullptr);
+  ~InstanceServer() override;
+  // Listens for the holder of `lock`, which it keeps until Release; any socket
+  // file left there is stale. False when the socket cannot be had.
+  bool Listen(std::unique_ptr<InstanceLock> lock);
+  void SetHandler(Handler handler) { handler_ = std::move(handler); }
+  // Messages that come before the receiver is ready wait, in the order they
+  // came, and their senders are answered once they have been processed.
+  void SetReady(bool ready);
+  qsizetype WaitingCount() const { return static_cast<qsizetype>(waiting_.size()); }
+  // Closing begins: stops listening and lets every sender not yet answered go
+  // unanswered, so each takes over as the next first instance. The lock is
+  // kept until Release, so those senders wait until this one has saved.
+  void Close();
+  // The lock goes; the next start may become the first instance.
+  void Release();
 
  private:
+  struct Waiting {
+    QPointer<QLocalSocket> Socket;
+    HandOffMessage Message;
+  };
   void Accept();
   void ReadFrom(QLocalSocket* socket);
+  void ProcessWaiting();
+
   QLocalServer server_;
+  std::unique_ptr<InstanceLock> lock_;
+  Handler handler_;
+  int idleDropMs_;
+  bool ready_ = false;
+  bool closed_ = false;
+  bool processing_ = false;
+  QPointer<QLocalSocket> current_;  // the message being processed
+  std::deque<Waiting> waiting_;
+};
+
+enum class HandOffResult {
+  Processed,
+  Refused,   // the connection ended unanswered: the receiver is closing
+  NoAnswer,  // no answer in time: the receiver is stuck
 };
 
 // The sending side.
@@ -56,7 +95,7 @@ class HandOffClient {
   // True when a running instance answers on the socket.
   bool Connect(const QString& socketPath, int timeoutMs);
   // Sends and waits until the receiver has processed the message.
-  bool Send(const HandOffMessage& message, int timeoutMs);
+  HandOffResult Send(const HandOffMessage& message, int timeoutMs);
 
  private:
   std::unique_ptr<QLocalSocket> socket_;

@@ -2,6 +2,8 @@
 // that a killed instance does not leave behind.
 #include <signal.h>
 
+#include <QLocalSocket>
+
 #include "program_fixture.h"
 
 namespace lorvo {
@@ -32,11 +34,11 @@ TEST_F(HandOffE2E, SecondStartHandsOverAndExitsAfterProcessing) {
   EXPECT_TRUE(HasEntry(first, QStringLiteral("b"))) << Log(first).toStdString();
   EXPECT_TRUE(HasEntry(first, QStringLiteral("a")));
 
-  // A start without arguments changes nothing.
+  // A start without arguments changes nothing. The sender is answered once
+  // its message has been processed, so whatever that logged is there by now.
   const qsizetype before = Log(first).size();
   EXPECT_EQ(RunSender({}), 0);
-  QThread::msleep(300);
-  EXPECT_EQ(Log(first).size(), before);
+  EXPECT_EQ(Log(first).size(), before) << Log(first).mid(before).toStdString();
   EXPECT_EQ(first.state(), QProcess::Running);
 }
 
@@ -121,6 +123,91 @@ TEST_F(HandOffE2E, ARestartResumesWhereAndHowTheTrackWasLeft) {
   EXPECT_FALSE(log.contains(QStringLiteral("state: 6"))) << log.toStdString();
 }
 
+TEST_F(HandOffE2E, AStartWhileThePlayerClosesBecomesTheNextPlayer) {
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a")); }, 30000))
+      << Log(first).toStdString();
+  // Held still, so both later starts are waiting in line when it goes on: the
+  // first asks it to close, the second gives it a file.
+  const pid_t pid = static_cast<pid_t>(first.processId());
+  ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+  QProcess& exit = Start({QStringLiteral("/Exit")});
+  const bool exitWaits = WaitFor([&] { return Connections() == 1; }, 30000);
+  QProcess& next = Start({QStringLiteral("c/c.mp4")});
+  const bool nextWaits = WaitFor([&] { return Connections() == 2; }, 30000);
+  ::kill(pid, SIGCONT);
+  ASSERT_TRUE(exitWaits && nextWaits) << Connections();
+
+  ASSERT_TRUE(exit.waitForFinished(30000));
+  EXPECT_EQ(exit.exitCode(), 0);
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_FALSE(HasEntry(first, QStringLiteral("c"))) << Log(first).toStdString();
+  // The later start became the player, after the closing one had saved: it
+  // finds a normal end and listens for the starts after it.
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(next, QStringLiteral("c")); }, 30000))
+      << Log(next).toStdString();
+  EXPECT_EQ(next.state(), QProcess::Running);
+  EXPECT_FALSE(Logged(next, QStringLiteral("question: failed exit")));
+  EXPECT_EQ(RunSender({QStringLiteral("/Add"), QStringLiteral("d/d.mp4")}), 0);
+  EXPECT_TRUE(HasEntry(next, QStringLiteral("d"))) << Log(next).toStdString();
+}
+
+TEST_F(HandOffE2E, AHandOffBeforeTheFirstPaintHasFinishedWaitsForIt) {
+  if (!UseXServer({"xdotool"})) GTEST_SKIP() << "needs Xvfb and xdotool";
+  // The last run did not end normally: the first paint stops on its question.
+  WriteSettings("[System]\r\nVersion=\"3.0.0.0\"\r\nExitSuccess=0\r\n");
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitForLog(first, QStringLiteral("question: failed exit"))) << Log(first).toStdString();
+
+  QProcess& sender = Start({QStringLiteral("/Add"), QStringLiteral("b/b.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Connections() == 1; }, 30000));
+  // A peer that sends nothing is dropped after the receiver's idle time; once
+  // it is gone, a waiting sender has waited longer than that too.
+  QLocalSocket idle;
+  idle.connectToServer(SocketPath());
+  ASSERT_TRUE(idle.waitForConnected(10000));
+  EXPECT_TRUE(idle.state() == QLocalSocket::UnconnectedState || idle.waitForDisconnected(30000));
+  EXPECT_EQ(sender.state(), QProcess::Running) << "answered before it was processed";
+
+  // The question answered, the start-up goes on and the file handed over is added.
+  const QString windows = X()->Query(QStringLiteral("xdotool"),
+                                     QStringLiteral("search --sync --onlyvisible --pid %1").arg(first.processId()));
+  // The box is the window that came last, on top of the main window.
+  const QStringList found = windows.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_GE(found.size(), 2) << windows.toStdString();
+  const QString box = found.last();
+  EXPECT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("windowfocus --sync ") + box), QString());
+  EXPECT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key Return")), QString());
+  ASSERT_TRUE(sender.waitForFinished(30000));
+  EXPECT_EQ(sender.exitCode(), 0);
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("a"))) << Log(first).toStdString();
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("b"))) << Log(first).toStdString();
+}
+
+TEST_F(HandOffE2E, AStartWithoutADisplayHandsOver) {
+  const auto noDisplay = [](QProcessEnvironment& env) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(QLatin1String(name));
+  };
+  // Nothing to hand over to: a player cannot start without a display, and says so.
+  QProcess& alone = Start({QStringLiteral("a/a.mp4")}, noDisplay);
+  ASSERT_TRUE(alone.waitForFinished(30000));
+  EXPECT_EQ(alone.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(alone.exitCode(), 1);
+  EXPECT_TRUE(Log(alone).contains(QStringLiteral("display"))) << Log(alone).toStdString();
+
+  QProcess& first = Start({QStringLiteral("a/a.mp4")});
+  ASSERT_TRUE(WaitFor([&] { return Listening() && HasEntry(first, QStringLiteral("a")); }, 30000))
+      << Log(first).toStdString();
+  // As from a script, ssh or a system service.
+  QProcess& sender = Start({QStringLiteral("/Add"), QStringLiteral("b/b.mp4")}, noDisplay);
+  ASSERT_TRUE(sender.waitForFinished(30000));
+  EXPECT_EQ(sender.exitStatus(), QProcess::NormalExit) << Log(sender).toStdString();
+  EXPECT_EQ(sender.exitCode(), 0);
+  EXPECT_TRUE(HasEntry(first, QStringLiteral("b"))) << Log(first).toStdString();
+}
+
 TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothingBack) {
   // A current settings file and lists of an earlier run: a registration-only
   // run loads none of the lists or bindings, so it must leave them all alone.
@@ -133,7 +220,7 @@ TEST_F(HandOffE2E, RegistrationRunClosesItselfAndWritesNothingBack) {
   QProcess& run = Start({QStringLiteral("/Multiple"), QStringLiteral("/Reg"), QStringLiteral("NoOpenMenu")});
   ASSERT_TRUE(run.waitForFinished(30000));
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(run.exitCode(), 0);
+  EXPECT_EQ(run.exitCode(), 0) << Log(run).toStdString();
   EXPECT_EQ(tmp_.Read(QStringLiteral("program/LorvoPlayer.ini")), settings);
   EXPECT_EQ(tmp_.Read(QStringLiteral("program/Playlist.m3u")), QByteArray("#EXTM3U\r\na.mp4\r\n"));
   EXPECT_EQ(tmp_.Read(QStringLiteral("program/History.his")), QByteArray("a.mp4\r\n"));

@@ -53,7 +53,8 @@ class ProgramE2E : public ::testing::Test {
   // Variables added to every later start (a private session bus, say).
   void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }
 
-  QProcess& Start(const QStringList& args) {
+  // `adjust` changes the environment of this start alone.
+  QProcess& Start(const QStringList& args, const std::function<void(QProcessEnvironment&)>& adjust = {}) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (x_) {
@@ -68,6 +69,7 @@ class ProgramE2E : public ::testing::Test {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp_.MakeFolder(QStringLiteral("home/.config")));
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lorvo.*.debug=true"));
     for (const auto& [name, value] : extraEnvironment_) env.insert(name, value);
+    if (adjust) adjust(env);
     process->setProcessEnvironment(env);
     process->setWorkingDirectory(media_);
     process->start(program_ + QStringLiteral("lorvo-player"), args);
@@ -133,7 +135,21 @@ class ProgramE2E : public ::testing::Test {
     return QImage(file);
   }
 
-  bool Listening() const { return QFile::exists(runtime_ + QStringLiteral("LorvoPlayer.socket")); }
+  QString SocketPath() const { return runtime_ + QStringLiteral("LorvoPlayer.socket"); }
+  bool Listening() const { return QFile::exists(SocketPath()); }
+  // The connections made to the instance's socket, accepted or still waiting
+  // in its backlog: the kernel lists each under the address the listening
+  // socket was bound to, in the runtime folder (Qt binds in a private folder
+  // there and moves the socket into place). -1 when nothing listens.
+  int Connections() const {
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray path = ' ' + QFile::encodeName(runtime_);
+    int sockets = 0;
+    for (const QByteArray& line : table.readAll().split('\n'))
+      if (line.contains(path)) ++sockets;
+    return sockets - 1;
+  }
 
   // A later start that must hand over and exit; its exit code.
   int RunSender(const QStringList& args) {

@@ -27,7 +27,9 @@ class PrivateXServer {
     display_ = ":" + server_.readLine().trimmed();
     return true;
   }
-  ~PrivateXServer() {
+  ~PrivateXServer() { Stop(); }
+  // Ends the server, and with it every client's connection.
+  void Stop() {
     if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
     server_.waitForFinished();

@@ -153,8 +153,8 @@ class TPlayerForm::Ui : public MessageSink, public MessageContext, public Sessio
   TPlayerForm& form_;
 };
 
-TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
-    : firstInstance_(!handOffSocket.isEmpty()), ui_(std::make_unique<Ui>(*this)) {
+TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server)
+    : firstInstance_(server != nullptr), ui_(std::make_unique<Ui>(*this)), server_(std::move(server)) {
   setObjectName(QStringLiteral("TPlayerForm"));
   setWindowTitle(QApplication::applicationDisplayName());
   resize(800, 560);
@@ -171,12 +171,8 @@ TPlayerForm::TPlayerForm(StartupState startup, const QString& handOffSocket)
   statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ui_, this);
   WireBarDragging();
   WireWindowFrame();
-
-  if (!handOffSocket.isEmpty()) {
-    server_ = std::make_unique<InstanceServer>();
-    connect(server_.get(), &InstanceServer::Received, this, &TPlayerForm::ReceiveHandOff);
-    server_->Listen(handOffSocket);
-  }
+  WireProcessEnd();
+  if (server_) server_->SetHandler([this](const HandOffMessage& message) { return ReceiveHandOff(message); });
 }
 
 TPlayerForm::~TPlayerForm() {
@@ -374,10 +370,11 @@ void TPlayerForm::DeferredInitialisation() {
   messages_->SetMessagesOn(true);
   frame_->FirstPaint();
   session_->FirstPaint(firstInstance_);
+  if (server_) server_->SetReady(true);
 }
 
 void TPlayerForm::closeEvent(QCloseEvent* event) {
-  session_->Close();
+  Shutdown();
   QMainWindow::closeEvent(event);
   // The program runs until its main window closes, shown or not (a
   // registration-only run is never shown).
@@ -386,14 +383,17 @@ void TPlayerForm::closeEvent(QCloseEvent* event) {
 
 int TPlayerForm::ModalDepth() const { return actions_->Modal().Depth(); }
 
-void TPlayerForm::ReceiveHandOff(const HandOffMessage& message) {
-  if (ModalDepth() > 0 || !session_->Ready()) return;
+bool TPlayerForm::ReceiveHandOff(const HandOffMessage& message) {
+  // A close is on its way: the sender becomes the next player instead.
+  if (actions_->QuitTimer().isActive() || endTimer_->isActive()) return false;
+  if (ModalDepth() > 0) return true;
   const bool controlDown = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
   const auto tokens = HandOffTokens(message.CommandLine, controlDown);
-  if (!tokens) return;
+  if (!tokens) return true;
   activationToken_ = message.ActivationToken;
   session_->HandOff(*tokens, message.WorkingFolder);
   activationToken_.clear();
+  return true;
 }
 
 bool TPlayerForm::ForceForeground() {

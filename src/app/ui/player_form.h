@@ -10,6 +10,7 @@
 
 class QLabel;
 class QListWidget;
+class QTimer;
 
 namespace lorvo {
 
@@ -31,9 +32,9 @@ class WindowFrame;
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
  public:
-  // The first instance gives its hand-off socket; listening starts once the
-  // window exists, so a later start finds a window to hand over to.
-  TPlayerForm(StartupState startup, const QString& handOffSocket);
+  // The first instance gives its listening hand-off server; the messages that
+  // came before the window is ready wait for it.
+  TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server);
   ~TPlayerForm() override;
 
   // Registration-only runs never show the window; they process their own
@@ -62,7 +63,14 @@ class TPlayerForm : public QMainWindow {
   void WireBarDragging();
   void WireWindowFrame();
   void DeferredInitialisation();
-  void ReceiveHandOff(const HandOffMessage& message);
+  // False refuses the message: the window is about to close.
+  bool ReceiveHandOff(const HandOffMessage& message);
+  // Signals, the end of the desktop session and the loss of the display.
+  void WireProcessEnd();
+  void EndFromOutside();
+  // Refuses hand-offs, saves through the session, then lets the next start be
+  // the first instance. Once only.
+  void Shutdown();
   void ShowPlayList();
   void ShowTitle();
 
@@ -76,6 +84,7 @@ class TPlayerForm : public QMainWindow {
   ActionCatalogue* actions_ = nullptr;
   std::unique_ptr<Messages> messages_;
   std::unique_ptr<InstanceServer> server_;
+  QTimer* endTimer_ = nullptr;
   MainMenus* menus_ = nullptr;
   MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
