@@ -14,9 +14,9 @@
 #include "input/action_catalogue.h"
 #include "playlist/extension_offer.h"
 #include "playlist/open_dialogs.h"
-#include "playlist/play_list.h"
 #include "playlist/play_list_saver.h"
 #include "playlist/ui/folder_tree_form.h"
+#include "playlist/ui/list_busy_cursor.h"
 #include "playlist/ui/text_form.h"
 
 namespace lorvo {
@@ -96,15 +96,13 @@ class ListActionWindow::Dialogs : public OpenDialogs, public SaveListUi, public 
 };
 
 ListActionWindow::ListActionWindow(Session& session, Messages& messages, TPlayerForm& form)
-    : QObject(&form), form_(form), dialogs_(std::make_unique<Dialogs>(form, session.Actions().Modal(), messages)) {
+    : QObject(&form), dialogs_(std::make_unique<Dialogs>(form, session.Actions().Modal(), messages)) {
   wiring_ = std::make_unique<ListActionWiring>(
       session, ListActionPorts{*dialogs_, *dialogs_, *dialogs_, [] { return QGuiApplication::clipboard()->text(); }});
-  connect(&session.List(), &PlayList::ListBusy, this, &ListActionWindow::ListBusy);
+  new ListBusyCursor(session.List(), form);
 }
 
-ListActionWindow::~ListActionWindow() {
-  if (cursorShown_) QApplication::restoreOverrideCursor();
-}
+ListActionWindow::~ListActionWindow() = default;
 
 std::optional<std::pair<QString, int>> ListActionWindow::AskSaveFileName(QWidget& parent, ModalDepth& modal,
                                                                          const QString& proposedName,
@@ -118,17 +116,6 @@ std::optional<std::pair<QString, int>> ListActionWindow::AskSaveFileName(QWidget
   }
   if (name.isEmpty()) return std::nullopt;
   return std::pair{name, std::max(0, static_cast<int>(filters.indexOf(filter)))};
-}
-
-void ListActionWindow::ListBusy(bool busy) {
-  // Only a window on screen shows the busy cursor.
-  if (busy && !cursorShown_ && form_.isVisible()) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    cursorShown_ = true;
-  } else if (!busy && cursorShown_) {
-    QApplication::restoreOverrideCursor();
-    cursorShown_ = false;
-  }
 }
 
 }  // namespace lorvo

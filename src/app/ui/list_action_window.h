@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QWidget;
 
@@ -31,12 +32,9 @@ class ListActionWindow : public QObject {
 
  private:
   class Dialogs;
-  void ListBusy(bool busy);
 
-  TPlayerForm& form_;
   std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<ListActionWiring> wiring_;
-  bool cursorShown_ = false;
 };
 
 }  // namespace lorvo
