@@ -380,6 +380,7 @@ PlayHistory& Session::History() { return parts_->history; }
 FavoriteList& Session::Favorites() { return parts_->favorites; }
 PlaybackControl& Session::Control() { return parts_->control; }
 SortSettings& Session::Sort() { return parts_->sourceSettings.Sort; }
+PlayListSourceSettings& Session::Sources() { return parts_->sourceSettings; }
 const StoredListSettings& Session::StoredLists() const { return parts_->stored; }
 
 void Session::Create() {

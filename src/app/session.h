@@ -24,6 +24,7 @@ class SkipMessages;
 class Player;
 class TFilterGraph;
 struct GeneralSettings;
+struct PlayListSourceSettings;
 struct SortSettings;
 struct StoredListSettings;
 
@@ -72,6 +73,7 @@ class Session {
   FavoriteList& Favorites();
   PlaybackControl& Control();
   SortSettings& Sort();
+  PlayListSourceSettings& Sources();
   const StoredListSettings& StoredLists() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.

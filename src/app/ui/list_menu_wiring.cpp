@@ -1,7 +1,6 @@
 #include "app/ui/list_menu_wiring.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
@@ -12,6 +11,7 @@
 #include "app/list_menus.h"
 #include "app/session.h"
 #include "app/ui/history_dialog.h"
+#include "app/ui/list_action_window.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/player_form.h"
 #include "input/action_catalogue.h"
@@ -33,13 +33,9 @@ class ListMenuWiring::Dialogs : public SaveListUi, public ListQuestions, public 
 
   std::optional<Choice> AskSaveName(const QString& proposedName, const QStringList& filters,
                                     int selectedFilter) override {
-    QString filter = filters.value(selectedFilter);
-    actions_.Modal().Enter();
-    const QString name =
-        QFileDialog::getSaveFileName(&form_, QString(), proposedName, filters.join(QStringLiteral(";;")), &filter);
-    actions_.Modal().Leave();
-    if (name.isEmpty()) return std::nullopt;
-    return Choice{name, std::max(0, static_cast<int>(filters.indexOf(filter)))};
+    const auto chosen = ListActionWindow::AskSaveFileName(form_, actions_.Modal(), proposedName, filters, selectedFilter);
+    if (!chosen) return std::nullopt;
+    return Choice{chosen->first, chosen->second};
   }
   void ShowMessage(const QString& text) override { form_.ShowStatus(text); }
   void ShowError(const QString& text) override { form_.ShowWarningBox(text); }

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
-#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QLoggingCategory>
@@ -35,6 +34,7 @@
 #include "app/ui/window_frame.h"
 #include "app/ui/window_states.h"
 #include "app/ui/list_menu_wiring.h"
+#include "app/ui/list_action_window.h"
 #include "app/ui/seek_bar_menu.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
@@ -45,10 +45,8 @@
 #include "settings/general_settings.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
-#include "app/shortcut_resolver.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
-#include "playlist/track_commands.h"
 #include "playlist/track_caption.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
@@ -211,33 +209,6 @@ void TPlayerForm::BuildLayout() {
 
 void TPlayerForm::WireActions() {
   actions_->SetCloseFunction([this] { close(); });
-  // The open and add dialogs; the names chosen open as the command line's do.
-  const auto chooseFiles = [this] {
-    actions_->Modal().Enter();
-    QStringList names = QFileDialog::getOpenFileNames(this, QString(), QString(),
-                                                      session_->Types().MediaFilter().join(QStringLiteral(";;")));
-    actions_->Modal().Leave();
-    for (QString& name : names) name = ResolveShortcut(name, QString());
-    return names;
-  };
-  const auto commands = [this] {
-    return TrackCommands(session_->List(), session_->Player(), session_->Startup().ProgramFolder);
-  };
-  actions_->SetHandler(QStringLiteral("OpenFileAction"), [=](QAction*) {
-    const QStringList names = chooseFiles();
-    if (!names.isEmpty()) commands().OpenNames(names);
-  });
-  actions_->SetHandler(QStringLiteral("AddFileAction"), [=](QAction*) {
-    const QStringList names = chooseFiles();
-    if (!names.isEmpty()) commands().AddNames(names);
-  });
-  actions_->SetHandler(QStringLiteral("OpenDirectoryAction"), [=](QAction*) {
-    actions_->Modal().Enter();
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("フォルダの参照"));
-    actions_->Modal().Leave();
-    if (!folder.isEmpty()) session_->List().OpenTrackText(folder);
-  });
-
   menus_ = new MainMenus(*actions_, this);
   menus_->BuildMenuBar(menuBar());
   menus_->SetFiller(MenuPlace::Tools, &session_->ToolMenuFiller());
@@ -247,6 +218,7 @@ void TPlayerForm::WireActions() {
   menus_->AttachContextMenu(seekBar_, "SeekBarMenu");
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
   new ListMenuWiring(*session_, *menus_, *this, *listBox_);
+  new ListActionWindow(*session_, *messages_, *this);
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };

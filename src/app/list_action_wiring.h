@@ -1,0 +1,50 @@
+#pragma once
+// The play list's action handlers and the extension question, made over a
+// session's list, player and file types, with the window's dialogs given as
+// ports so tests drive the same composition with fakes.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace lorvo {
+
+class ExtensionOffer;
+class FolderNavigator;
+class ListActions;
+class OpenDialogs;
+class PlayListFile;
+class PlayListSaver;
+class SaveListUi;
+class Session;
+class TrackOpenActions;
+class YesNoQuestion;
+
+struct ListActionPorts {
+  OpenDialogs& Dialogs;
+  SaveListUi& Saving;
+  // The extension question after a file of an unknown type played.
+  YesNoQuestion& Question;
+  std::function<QString()> ClipboardText;
+};
+
+class ListActionWiring {
+ public:
+  ListActionWiring(Session& session, ListActionPorts ports);
+  ~ListActionWiring();
+  ListActionWiring(const ListActionWiring&) = delete;
+  ListActionWiring& operator=(const ListActionWiring&) = delete;
+
+ private:
+  std::unique_ptr<PlayListFile> files_;
+  std::unique_ptr<PlayListSaver> saver_;
+  std::unique_ptr<FolderNavigator> navigator_;
+  std::unique_ptr<ExtensionOffer> offer_;
+  std::unique_ptr<ListActions> listActions_;
+  std::unique_ptr<TrackOpenActions> openActions_;
+  // Receives the queued extension question; gone first, with any question
+  // still waiting.
+  QObject receiver_;
+};
+
+}  // namespace lorvo
