@@ -69,7 +69,7 @@ class TPlayerForm : public QMainWindow {
   void WireProcessEnd();
   void EndFromOutside();
   // Refuses hand-offs, saves through the session, then lets the next start be
-  // the first instance. Once only.
+  // the first instance. Later calls do nothing.
   void Shutdown();
   void ShowPlayList();
   void ShowTitle();
