@@ -23,9 +23,6 @@ class TrackOpenActions {
   TrackOpenActions(const TrackOpenActions&) = delete;
   TrackOpenActions& operator=(const TrackOpenActions&) = delete;
 
-  // The folder dialog starts where it was last left.
-  const QString& LastFolder() const { return lastFolder_; }
-
  private:
   void Run(const OpenRow& row, const QString& hint);
   void AskAddress(const OpenRow& row, const QString& hint);
@@ -38,7 +35,7 @@ class TrackOpenActions {
   const FileTypes& types_;
   OpenDialogs& dialogs_;
   QString programFolder_;
-  QString lastFolder_;
+  QString lastFolder_;  // where the folder dialog was last left
 };
 
 }  // namespace lorvo
