@@ -34,6 +34,21 @@ TTrackBarEx::TTrackBarEx(QWidget* parent) : QSlider(Qt::Horizontal, parent), sty
 
 TTrackBarEx::~TTrackBarEx() = default;
 
+void TTrackBarEx::SetProfile(const TrackBarProfile& profile) {
+  setOrientation(Qt::Horizontal);
+  setRange(profile.Min, profile.Max);
+  setValue(profile.Position);
+  SetLineSize(profile.LineSize);
+  SetPageSize(profile.PageSize);
+  setTickInterval(profile.Frequency);
+  SetTrackMode(profile.Mode);
+  SetShowSelRange(false);
+  SetThumbLength(14);
+  // Without a tab stop a bar still takes the focus when clicked.
+  setFocusPolicy(profile.InMainWindow ? Qt::ClickFocus : Qt::StrongFocus);
+  setTickPosition(profile.InMainWindow ? NoTicks : TicksBelow);
+}
+
 TrackBarLayout TTrackBarEx::Layout() const {
   QStyleOptionSlider option;
   initStyleOption(&option);

@@ -11,11 +11,29 @@
 
 namespace lorvo {
 
+// How one of the program's bars is made; its owner sets everything else.
+struct TrackBarProfile {
+  int Min, Max, Position;
+  int LineSize, PageSize;
+  int Frequency;  // between ticks
+  TTrackMode Mode;
+  // The main window's bars take no tab stop and draw no ticks; dialog bars
+  // draw them below the channel.
+  bool InMainWindow;
+};
+
+// The seek bar: its line size of 0 leaves the arrow keys to the owner's own
+// key handler, and a press moves the thumb to the pointer.
+inline constexpr TrackBarProfile kSeekBarProfile{0, 10000, 0, 0, 0, 2500, tmCursor, true};
+
 class TTrackBarEx : public QSlider {
   Q_OBJECT
  public:
   explicit TTrackBarEx(QWidget* parent = nullptr);
   ~TTrackBarEx() override;
+
+  // A horizontal bar as the profile makes it, thumb length 14, no range shown.
+  void SetProfile(const TrackBarProfile& profile);
 
   int ValueAtPoint(int p) const;
   // The layout of the channel and thumb as the style draws them now.

@@ -30,6 +30,8 @@ enum TRenderingMode { rmWindowed = 0, rmWindowless = 1, rmRenderless = 2 };
 // status texts and anything saved with them stay the same.
 namespace result {
 constexpr int32_t kOk = 0x00000000;
+// Succeeded, but the graph is still on its way to the state asked for.
+constexpr int32_t kStateIntermediate = 0x00040237;
 constexpr int32_t kDuplicateName = 0x0004022D;
 constexpr int32_t kPartialRender = 0x00040242;
 constexpr int32_t kVideoNotRendered = 0x00040257;

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <utility>
 
 namespace lorvo {
 
@@ -27,18 +28,35 @@ int32_t FakeBackend::Render(const RenderRequest& request) {
                        : !file.exists()       ? result::kNotFound
                        : !file.isFile()       ? result::kCannotLoadSourceFilter
                                               : result::kUnknownFileType;
+  if (found != media_.cend() && found->prerolls) {
+    prerolling_ = *found;
+    return result::kStateIntermediate;
+  }
   if (!Succeeded(code)) return code;
-  current_ = *found;
+  Open(*found);
+  return code;
+}
+
+void FakeBackend::Open(const FakeMedia& media) {
+  current_ = media;
   hasGraph_ = true;
   base_ = 0;
   rate_ = 1.0;
   stop_ = -1;
   SetState(GraphState::Stopped);
-  return code;
+}
+
+bool FakeBackend::FinishPreroll() {
+  if (!prerolling_) return false;
+  const FakeMedia media = *std::exchange(prerolling_, std::nullopt);
+  if (Succeeded(media.result)) Open(media);
+  emit RenderComplete(media.result);
+  return true;
 }
 
 void FakeBackend::Close() {
-  if (!hasGraph_) return;
+  if (!hasGraph_ && !prerolling_) return;
+  prerolling_.reset();
   Record(QStringLiteral("Close"));
   endTimer_.stop();
   hasGraph_ = false;

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QTimer>
 #include <atomic>
+#include <optional>
 
 #include "engine/media_backend.h"
 
@@ -16,6 +17,8 @@ struct FakeMedia {
   double frameDuration = 0.0;   // seconds
   QSize videoSize;              // empty: audio only
   int32_t result = result::kOk;
+  // An address: Render returns at once and the test ends the preroll.
+  bool prerolls = false;
 };
 
 class FakeBackend : public MediaBackend {
@@ -30,6 +33,8 @@ class FakeBackend : public MediaBackend {
   const QStringList& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   const RenderRequest& LastRequest() const { return lastRequest_; }
+  // Ends the preroll of an address with its scripted result; false when none runs.
+  bool FinishPreroll();
 
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
@@ -61,12 +66,14 @@ class FakeBackend : public MediaBackend {
   void SetState(GraphState state);
   void SetPosition(EngineTime position);
   void ScheduleEnd();
+  void Open(const FakeMedia& media);
 
   QHash<QString, FakeMedia> media_;
   QStringList calls_;
   RenderRequest lastRequest_;
   bool hasGraph_ = false;
   FakeMedia current_;
+  std::optional<FakeMedia> prerolling_;
   std::atomic<GraphState> state_{GraphState::None};
   EngineTime base_ = 0;         // position when the clock last started
   QElapsedTimer clock_;         // runs while the graph runs

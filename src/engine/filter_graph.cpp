@@ -13,6 +13,11 @@ TFilterGraph::TFilterGraph(MediaBackend& backend, QObject* parent) : QObject(par
   connect(&backend_, &MediaBackend::StepComplete, this, &TFilterGraph::StepComplete);
   connect(&backend_, &MediaBackend::VideoSizeChanged, this, &TFilterGraph::VideoSizeChanged);
   connect(&backend_, &MediaBackend::ErrorAbort, this, &TFilterGraph::ErrorAbort);
+  connect(&backend_, &MediaBackend::RenderComplete, this, [this](int32_t result) {
+    if (!Prerolling()) return;
+    lastResult_ = result;
+    emit RenderComplete(FinishRender());
+  });
 }
 
 TFilterGraph::~TFilterGraph() { Close(); }
@@ -43,9 +48,14 @@ bool TFilterGraph::Render() {
     request.video.kind = VideoSinkKind::Null;
   }
   lastResult_ = backend_.Render(request);
+  nativeWindow_ = request.windowHandle != 0;
+  return Prerolling() || FinishRender();
+}
+
+bool TFilterGraph::FinishRender() {
   if (!Succeeded(lastResult_)) return false;
   // The native window would cover the display's own painting.
-  if (request.windowHandle && !backend_.DrawsIntoWindow()) display_->UseNativeWindow(false);
+  if (nativeWindow_ && display_ && !backend_.DrawsIntoWindow()) display_->UseNativeWindow(false);
   // The stored properties, in the order a new graph takes them.
   if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
   backend_.SetBalance(DecibelOfBalance(balance_));
@@ -55,6 +65,7 @@ bool TFilterGraph::Render() {
 }
 
 void TFilterGraph::Close() {
+  if (Prerolling()) lastResult_ = result::kAbort;
   backend_.Close();
   if (display_) display_->UseNativeWindow(false);
 }
@@ -72,8 +83,8 @@ EngineTime TFilterGraph::GetDuration() const { return HasGraph() ? backend_.Dura
 
 EngineTime TFilterGraph::GetCurrentPosition() const { return HasGraph() ? backend_.CurrentPosition() : -1; }
 
-void TFilterGraph::SetPositions(EngineTime current, EngineTime stop) {
-  if (HasGraph()) backend_.SetPositions(current, stop, seekingOptions_ & soSeekToKeyFrame);
+void TFilterGraph::SetPositions(EngineTime current, EngineTime stop, bool keyFrame) {
+  if (HasGraph()) backend_.SetPositions(current, stop, keyFrame || (seekingOptions_ & soSeekToKeyFrame));
 }
 
 void TFilterGraph::SetRate(double rate) {

@@ -58,7 +58,10 @@ class TFilterGraph : public QObject {
   VideoTarget* DisplayControl() const { return display_; }
   void SetDisplayControl(VideoTarget* display);
 
+  // True when the graph was built, or while an address prerolls: then
+  // RenderComplete follows unless the graph is closed first.
   bool Render();
+  bool Prerolling() const { return lastResult_ == result::kStateIntermediate; }
   void Close();
   bool HasGraph() const;
   int32_t LastResult() const { return lastResult_; }
@@ -72,8 +75,9 @@ class TFilterGraph : public QObject {
 
   EngineTime GetDuration() const;
   EngineTime GetCurrentPosition() const;
-  void SetPositions(EngineTime current, EngineTime stop);
-  void SetCurrentPosition(EngineTime position) { SetPositions(position, -1); }
+  void SetPositions(EngineTime current, EngineTime stop, bool keyFrame = false);
+  // To the key frame nearest the position with keyFrame: fast, for scrubbing.
+  void SetCurrentPosition(EngineTime position, bool keyFrame = false) { SetPositions(position, -1, keyFrame); }
 
   double Rate() const { return rate_; }
   void SetRate(double rate);
@@ -113,6 +117,8 @@ class TFilterGraph : public QObject {
   QStringList CommonFilterNames() const;
 
  signals:
+  // The end of an address's preroll: true when its graph is built.
+  void RenderComplete(bool rendered);
   void Complete();
   void LengthChange();
   void StepComplete();
@@ -122,6 +128,7 @@ class TFilterGraph : public QObject {
 
  private:
   void ApplyVolume();
+  bool FinishRender();
 
   MediaBackend& backend_;
   QString fileName_;
@@ -137,6 +144,7 @@ class TFilterGraph : public QObject {
   int displayMessage_ = dmNormal;
   VideoTarget* display_ = nullptr;
   int32_t lastResult_ = result::kFail;
+  bool nativeWindow_ = false;  // the graph was given the display's native window
   double rate_ = 1.0;
   int volume_ = 10000;
   int balance_ = 0;

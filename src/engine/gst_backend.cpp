@@ -37,6 +37,8 @@ struct GstBackend::Graph {
   bool prerolled = false;
   int32_t error = result::kOk;   // the first error of the preroll
   QByteArrayList missing;        // decoders that were not found
+  // An address prerolling while the window goes on: its end is posted.
+  std::atomic<bool> prerolling{false};
   // The target of a flushing seek until the pipeline has settled on it: the
   // position reads as the target meanwhile, as it does once the seek is done.
   std::atomic<int64_t> seekTarget{-1};
@@ -235,6 +237,8 @@ GstBackend::GstBackend(Options options, QObject* parent)
     : MediaBackend(parent), options_(std::move(options)) {
   gst_init(nullptr, nullptr);
   static PluginWarmUp warmUp;
+  prerollTimer_.setSingleShot(true);
+  connect(&prerollTimer_, &QTimer::timeout, this, &GstBackend::FinishPreroll);
 }
 
 GstBackend::~GstBackend() { Close(); }
@@ -278,11 +282,17 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
   // then converted: measured on 1080p H.264 shown at half size, this costs a
   // third of converting and scaling in one pass. The adjustments work on the
   // scaled frame too. playbin is told not to add converters of its own.
+  // The size shown changes while frames are on their way (a resize, the
+  // first paint): the size filter keeps accepting frames of the old size
+  // until the new one is negotiated, so a resize never fails negotiation.
   GstElement* bin = gst_parse_bin_from_description(
-      colour ? "videoscale ! videobalance name=balance ! videoconvert ! appsink name=frames"
-             : "videoscale ! videoconvert ! appsink name=frames",
+      colour ? "videoscale ! videobalance name=balance ! videoconvert ! capsfilter name=size caps-change-mode=delayed "
+               "! appsink name=frames caps=video/x-raw,format=BGRx"
+             : "videoscale ! videoconvert ! capsfilter name=size caps-change-mode=delayed "
+               "! appsink name=frames caps=video/x-raw,format=BGRx",
       TRUE, nullptr);
   appSink_ = gst_bin_get_by_name(GST_BIN(bin), "frames");
+  sizeFilter_ = gst_bin_get_by_name(GST_BIN(bin), "size");
   if (colour) colorTarget_ = gst_bin_get_by_name(GST_BIN(bin), "balance");
   g_object_set(appSink_, "sync", TRUE, "max-buffers", 1u, "drop", TRUE, "enable-last-sample", FALSE, "qos", TRUE,
                nullptr);
@@ -297,17 +307,14 @@ GstElement* GstBackend::MakeVideoSink(const RenderRequest& request) {
 }
 
 void GstBackend::ApplyTargetSize() {
-  if (!appSink_) return;
+  if (!sizeFilter_) return;
   const QSize size = frames_->TargetSize();
   GstCaps* caps = gst_caps_from_string("video/x-raw,format=BGRx,pixel-aspect-ratio=1/1");
   if (!size.isEmpty())
     gst_caps_set_simple(caps, "width", G_TYPE_INT, size.width(), "height", G_TYPE_INT, size.height(), nullptr);
-  g_object_set(appSink_, "caps", caps, nullptr);
+  // The filter asks upstream to renegotiate from the next frame on.
+  g_object_set(sizeFilter_, "caps", caps, nullptr);
   gst_caps_unref(caps);
-  // Upstream renegotiates from the next frame on.
-  GstPad* pad = gst_element_get_static_pad(appSink_, "sink");
-  gst_pad_push_event(pad, gst_event_new_reconfigure());
-  gst_object_unref(pad);
 }
 
 GstElement* GstBackend::MakeAudioSink(const QString& audioRenderer) {
@@ -364,15 +371,28 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   gst_bus_set_sync_handler(bus, &GstBackend::OnBusMessage, graph_.get(), nullptr);
   gst_object_unref(bus);
   g_signal_connect(pipeline, "video-changed", G_CALLBACK(&GstBackend::OnVideoChanged), graph_.get());
-  {
-    std::lock_guard lock(pipelineMutex_);
-    pipeline_ = pipeline;
-  }
 
-  const int32_t code = Preroll();
+  // The graph is controlled only once it has prerolled. An address may take
+  // long to answer (a server that never does holds it for the whole time-out),
+  // so it prerolls while the window goes on.
+  graph_->prerolling = IsInternetAddress(request.fileName);
+  const GstStateChangeReturn change = gst_element_set_state(pipeline, GST_STATE_PAUSED);
+  if (graph_->prerolling && change == GST_STATE_CHANGE_ASYNC) {
+    prerollTimer_.start(options_.prerollTimeoutMs);
+    return result::kStateIntermediate;
+  }
+  graph_->prerolling = false;
+  return CompleteRender(WaitForPreroll(change));
+}
+
+int32_t GstBackend::CompleteRender(int32_t code) {
   if (!Succeeded(code)) {
     Close();
     return code;
+  }
+  {
+    std::lock_guard lock(pipelineMutex_);
+    pipeline_ = graph_->pipeline;
   }
   stopped_ = true;
   AttachVideoPad();
@@ -381,8 +401,18 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   return ResultOfMissingPlugins(graph_->missing);
 }
 
-int32_t GstBackend::Preroll() {
-  const GstStateChangeReturn change = gst_element_set_state(pipeline_, GST_STATE_PAUSED);
+void GstBackend::FinishPreroll() {
+  if (!graph_ || !graph_->prerolling.exchange(false)) return;
+  prerollTimer_.stop();
+  int32_t code;
+  {
+    std::lock_guard lock(graph_->mutex);
+    code = graph_->error != result::kOk ? graph_->error : graph_->prerolled ? result::kOk : result::kAbort;
+  }
+  emit RenderComplete(CompleteRender(code));
+}
+
+int32_t GstBackend::WaitForPreroll(GstStateChangeReturn change) {
   std::unique_lock lock(graph_->mutex);
   if (change == GST_STATE_CHANGE_NO_PREROLL) return result::kOk;  // live sources
   if (change == GST_STATE_CHANGE_FAILURE) return graph_->error != result::kOk ? graph_->error : result::kFail;
@@ -394,11 +424,12 @@ int32_t GstBackend::Preroll() {
 }
 
 void GstBackend::Close() {
-  if (!pipeline_) return;
-  GstElement* pipeline = nullptr;
+  if (!graph_) return;
+  prerollTimer_.stop();
+  GstElement* pipeline = graph_->pipeline;
   {
     std::lock_guard lock(pipelineMutex_);
-    std::swap(pipeline, pipeline_);
+    pipeline_ = nullptr;
   }
   ++serial_;  // messages of this graph still queued are dropped
   // Joins every streaming thread, so no callback outlives the graph data.
@@ -412,9 +443,9 @@ void GstBackend::Close() {
     gst_object_unref(videoPad_);
     videoPad_ = nullptr;
   }
-  for (GstElement* element : {videoSink_, appSink_, colorTarget_, panorama_})
+  for (GstElement* element : {videoSink_, appSink_, sizeFilter_, colorTarget_, panorama_})
     if (element) gst_object_unref(element);
-  videoSink_ = appSink_ = colorTarget_ = panorama_ = nullptr;
+  videoSink_ = appSink_ = sizeFilter_ = colorTarget_ = panorama_ = nullptr;
   gst_object_unref(pipeline);
   graph_.reset();
   if (frames_) {
@@ -649,6 +680,7 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
       }
       g_error_free(error);
       graph->changed.notify_all();
+      if (graph->prerolling) PostPrerollEnd(graph);
       break;
     }
     case GST_MESSAGE_ASYNC_DONE:
@@ -659,6 +691,7 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
           graph->prerolled = true;
         }
         graph->changed.notify_all();
+        if (graph->prerolling) PostPrerollEnd(graph);
       }
       return GST_BUS_DROP;
     case GST_MESSAGE_ELEMENT:
@@ -688,6 +721,17 @@ GstBusSyncReply GstBackend::OnBusMessage(GstBus*, GstMessage* message, gpointer 
   GstBackend* backend = graph->backend;
   backend->PostToUi(graph->serial, [backend, held] { backend->HandleMessage(held.get()); });
   return GST_BUS_DROP;
+}
+
+void GstBackend::PostPrerollEnd(Graph* graph) {
+  GstBackend* backend = graph->backend;
+  const uint64_t serial = graph->serial;
+  QMetaObject::invokeMethod(
+      backend,
+      [backend, serial] {
+        if (backend->graph_ && backend->graph_->serial == serial) backend->FinishPreroll();
+      },
+      Qt::QueuedConnection);
 }
 
 void GstBackend::OnVideoCapsChanged(GObject*, GParamSpec*, gpointer data) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include <QTimer>
+
 #include "engine/media_backend.h"
 
 namespace lorvo {
@@ -56,7 +58,9 @@ class GstBackend : public MediaBackend {
   struct Graph;
 
  private:
-  int32_t Preroll();
+  int32_t WaitForPreroll(GstStateChangeReturn change);
+  int32_t CompleteRender(int32_t code);
+  void FinishPreroll();
   bool Seek(double rate, EngineTime current, EngineTime stop, bool keyFrame);
   bool SetPipelineState(GstState state, bool stopped);
   void HandleMessage(GstMessage* message);
@@ -67,6 +71,7 @@ class GstBackend : public MediaBackend {
   void PostToUi(uint64_t serial, std::function<void()> call);
   void ApplyTargetSize();
 
+  static void PostPrerollEnd(Graph* graph);
   static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer data);
   static void OnVideoCapsChanged(GObject* pad, GParamSpec* spec, gpointer data);
   static void OnVideoChanged(GstElement* playbin, gpointer data);
@@ -76,6 +81,7 @@ class GstBackend : public MediaBackend {
   GstElement* pipeline_ = nullptr;
   GstElement* videoSink_ = nullptr;
   GstElement* appSink_ = nullptr;   // the widget renderer's, inside videoSink_
+  GstElement* sizeFilter_ = nullptr;  // the size the widget renderer delivers frames at
   GstElement* colorTarget_ = nullptr;  // videobalance, or a sink that adjusts the picture itself
   GstElement* panorama_ = nullptr;
   GstPad* videoPad_ = nullptr;
@@ -83,6 +89,7 @@ class GstBackend : public MediaBackend {
   std::unique_ptr<Graph> graph_;
   std::atomic<uint64_t> serial_{0};
   std::atomic<bool> stopped_{false};
+  QTimer prerollTimer_;  // an address that has not prerolled by then is given up
   FrameStore* frames_ = nullptr;
   bool stillImage_ = false;
   bool drawsIntoWindow_ = false;

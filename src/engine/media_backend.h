@@ -37,8 +37,12 @@ class MediaBackend : public QObject {
  public:
   using QObject::QObject;
 
-  // Builds a graph and prerolls it synchronously; the graph exists afterwards
-  // exactly when the result succeeded. A new graph is stopped at the start.
+  // Builds a graph and prerolls it; a new graph is stopped at the start. A
+  // file prerolls before this returns, and the graph exists afterwards exactly
+  // when the result succeeded. An Internet address may take long to answer:
+  // its graph prerolls on its own, the call returns kStateIntermediate at once,
+  // and RenderComplete follows with the result, unless Close or the next
+  // Render cancels it first. Meanwhile there is no graph to control.
   virtual int32_t Render(const RenderRequest& request) = 0;
   virtual void Close() = 0;
   virtual bool HasGraph() const = 0;
@@ -80,6 +84,7 @@ class MediaBackend : public QObject {
   virtual QStringList AudioRendererNames() = 0;
 
  signals:
+  void RenderComplete(int32_t result);
   void Complete();
   void LengthChanged();
   void StepComplete();

@@ -24,7 +24,7 @@ TSeekControl::~TSeekControl() {
     terminated_ = true;
   }
   wake_.notify_all();
-  applied_.notify_all();
+  appliedChanged_.notify_all();
   // A seek the worker queued to the UI thread is dropped with this object.
   worker_.join();
 }
@@ -70,8 +70,9 @@ void TSeekControl::Seek(EngineTime position) {
   wake_.notify_one();
 }
 
-void TSeekControl::BeginSeek(bool autoEnd) {
+void TSeekControl::BeginSeek(bool autoEnd, bool toKeyFrames) {
   autoEnd_ = autoEnd;
+  if (!seeking_) toKeyFrames_ = toKeyFrames;
   BeginBurst();
 }
 
@@ -83,7 +84,7 @@ void TSeekControl::BeginBurst() {
   if (wasRunning_) graph_->Pause();
   {
     std::lock_guard lock(mutex_);
-    requested_ = graph_->GetCurrentPosition();
+    requested_ = applied_ = graph_->GetCurrentPosition();
   }
   targetRequested_ = false;
   seeking_ = true;
@@ -103,7 +104,9 @@ void TSeekControl::EndBurst(bool resume) {
   seeking_ = false;
   const int state = graph_ ? graph_->GetState(0) : 0;
   if (state == kRunning || state == kPaused) {
-    if (targetRequested_ && graph_->GetCurrentPosition() != target) graph_->SetCurrentPosition(target);
+    // The burst's key frames are near the target only: the end is accurate.
+    if (targetRequested_ && (toKeyFrames_ || graph_->GetCurrentPosition() != target))
+      graph_->SetCurrentPosition(target);
     if (resume && wasRunning_ && state == kPaused) graph_->Run();
   }
   targetRequested_ = false;
@@ -124,13 +127,24 @@ bool TSeekControl::Pause() {
   return graph_ && graph_->Pause();
 }
 
-void TSeekControl::ApplyOnUiThread(EngineTime target, uint64_t ticket) {
-  if (graph_ && seeking_) graph_->SetCurrentPosition(target);
+void TSeekControl::ApplyOnUiThread(uint64_t ticket) {
+  // The newest target when the UI thread gets to it: requests made since the
+  // worker woke collapse into this one seek.
+  // A target the graph was last sought to is not sought again.
+  EngineTime target;
+  bool changed;
+  {
+    std::lock_guard lock(mutex_);
+    target = requested_;
+    changed = target != applied_;
+    applied_ = target;
+  }
+  if (changed && graph_ && seeking_) graph_->SetCurrentPosition(target, toKeyFrames_);
   {
     std::lock_guard lock(mutex_);
     doneTicket_ = ticket;
   }
-  applied_.notify_all();
+  appliedChanged_.notify_all();
 }
 
 void TSeekControl::WorkerLoop() {
@@ -144,12 +158,10 @@ void TSeekControl::WorkerLoop() {
     if (graphDelay_ > 0 &&
         wake_.wait_for(lock, std::chrono::milliseconds(graphDelay_), [this] { return terminated_; }))
       return;
-    while (!terminated_ && seeking_) {
-      const EngineTime target = requested_;
+    while (!terminated_ && seeking_ && requested_ != applied_) {
       const uint64_t ticket = ++ticket_;
-      QMetaObject::invokeMethod(
-          this, [this, target, ticket] { ApplyOnUiThread(target, ticket); }, Qt::QueuedConnection);
-      applied_.wait(lock, [&] { return terminated_ || doneTicket_ >= ticket; });
+      QMetaObject::invokeMethod(this, [this, ticket] { ApplyOnUiThread(ticket); }, Qt::QueuedConnection);
+      appliedChanged_.wait(lock, [&] { return terminated_ || doneTicket_ >= ticket; });
       if (terminated_) return;
       const int interval = graphInterval_;
       lock.unlock();
@@ -158,7 +170,6 @@ void TSeekControl::WorkerLoop() {
         if (graph_) graph_->GetState(interval);
       }
       lock.lock();
-      if (requested_ == target) break;
     }
   }
 }

@@ -32,7 +32,9 @@ class TSeekControl : public QObject {
   bool IsSeeking() const { return seeking_; }
   EngineTime GetPosition() const;
   void Seek(EngineTime position);
-  void BeginSeek(bool autoEnd);
+  // With toKeyFrames the burst seeks to key frames, which is fast, and its
+  // end seeks accurately to the last target (scrubbing the seek bar).
+  void BeginSeek(bool autoEnd, bool toKeyFrames = false);
   void EndSeek();
   void ApplyTarget();
   void RestartSeek();
@@ -44,17 +46,18 @@ class TSeekControl : public QObject {
   void BeginBurst();
   void EndBurst(bool resume);
   void WorkerLoop();
-  void ApplyOnUiThread(EngineTime target, uint64_t ticket);
+  void ApplyOnUiThread(uint64_t ticket);
 
   TFilterGraph* graph_ = nullptr;   // written on the UI thread under graphMutex_
   std::mutex graphMutex_;           // held by the worker while it asks the graph
 
   mutable std::mutex mutex_;        // guards everything below shared with the worker
   std::condition_variable wake_;
-  std::condition_variable applied_;
+  std::condition_variable appliedChanged_;
   bool terminated_ = false;
   bool wakeRequested_ = false;
   EngineTime requested_ = 0;
+  EngineTime applied_ = 0;          // the target last handed to the graph
   uint64_t ticket_ = 0;             // seeks handed to the UI thread
   uint64_t doneTicket_ = 0;         // seeks the UI thread has made
   int graphInterval_ = 500;
@@ -64,6 +67,7 @@ class TSeekControl : public QObject {
   bool wasRunning_ = false;
   bool targetRequested_ = false;
   bool autoEnd_ = false;
+  bool toKeyFrames_ = false;
   QTimer endTimer_;
   std::thread worker_;
 };

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/path_rules.h"
 #include "engine/filter_graph.h"
@@ -57,13 +58,21 @@ Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, Pla
     emit LengthChanged(playLength_);
   });
   connect(&engine_, &TFilterGraph::StepComplete, this, &Player::RefreshTick);
+  // An address has prerolled (or failed) while the window went on.
+  connect(&engine_, &TFilterGraph::RenderComplete, this, [this](bool rendered) {
+    if (state_ != psOpening) return;
+    const std::optional<SavedState> saved = std::exchange(savedWhileOpening_, std::nullopt);
+    SetPlayerState(rendered ? psReady : psError);
+    if (rendered && saved) ApplySavedState(saved->state, saved->position, saved->selEnd, saved->selStart);
+  });
   // A file found broken while it plays ends like a finished one, so the list
   // moves on instead of showing a frozen picture as playing.
-  connect(&engine_, &TFilterGraph::ErrorAbort, this, [this] {
+  connect(&engine_, &TFilterGraph::ErrorAbort, this, [this](int32_t result) {
     if (!IsMediaOpen(state_)) return;
     list_.SetTrackDuration(list_.PlayIndex(), -1);
-    emit ErrorShown(engine_.LastResult());
     if (!EndOfTrack(true)) StopPlayback(false);
+    // Told once the track has ended, so the state that follows does not hide it.
+    emit ErrorShown(result);
   });
 }
 
@@ -108,6 +117,8 @@ bool Player::OpenTrack(int index) {
     SetPlayerState(rendered ? psReady : psError);
     throw;
   }
+  // An address goes on opening; the engine tells when it is ready.
+  if (rendered && engine_.Prerolling()) return true;
   SetPlayerState(rendered ? psReady : psError);
   return rendered;
 }
@@ -164,6 +175,10 @@ void Player::SeekTo(int32_t ms) {
 }
 
 void Player::ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) {
+  if (state_ == psOpening) {
+    savedWhileOpening_ = SavedState{state, position, selEnd, selStart};
+    return;
+  }
   if (selStart > 0 || selEnd > 0 || state_ != psReady) SetSelection(selStart, selEnd);
   if (position > 0 || state_ != psReady) SeekTo(position);
   if (state == state_) return;
@@ -217,10 +232,15 @@ void Player::PauseAction() {
 
 void Player::StopAction() {
   if (stopRepeating_) stopRepeating_();
-  StopPlayback(true);
+  // Stopping an address that has not answered yet gives it up.
+  if (state_ == psOpening)
+    CloseCurrent();
+  else
+    StopPlayback(true);
 }
 
 void Player::PlayOrPauseAction() {
+  if (state_ == psOpening) return;  // an address still answering plays by itself
   if (state_ != psIdle || previousState_ != psIdle) {
     if (repeating_ && repeating_()) {
       if (stopRepeating_) stopRepeating_();
@@ -277,6 +297,9 @@ void Player::EnablePositionActions(bool enabled) {
 }
 
 void Player::EnterIdle() {
+  // Leaving an open that did not finish: nothing is applied to the next track.
+  savedWhileOpening_.reset();
+  if (previousState_ == psOpening) emit BusyChanged(false);
   if (IsMediaOpen(previousState_)) history_.StoreLeftTrack(openedText_, selStart_, selEnd_, Position(), previousState_);
   if (settings_.AutoStayOnTop) emit StayOnTopWhilePlaying(false);
   if (list_.PlayIndex() < 0) emit DisplayImageRequested(true);
@@ -353,7 +376,6 @@ void Player::EnterError() {
   list_.SetTrackDuration(list_.PlayIndex(), -1);
   emit LengthChanged(0);
   emit DisplayImageRequested(true);
-  emit ErrorShown(engine_.LastResult());
 }
 
 void Player::EnterRunState(uint8_t state) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "playback/player_state.h"
 #include "playlist/track_player.h"
@@ -117,6 +118,8 @@ class Player : public QObject, public TrackPlayer {
   void ResetColorRequested();
   void VideoLayoutRequested(uint8_t videoMode);
   void UnknownTypePlayed(const QString& fileName, lorvo::MediaKind kind);
+  // The track failed while it played and has ended; the failure's result.
+  // A failed open shows its text as the error state's.
   void ErrorShown(int32_t result);
 
  private:
@@ -156,6 +159,13 @@ class Player : public QObject, public TrackPlayer {
     PlayerSettings settings;
   };
   Remembered remembered_;
+
+  // Saved state handed over while an address still opens; applied once it is ready.
+  struct SavedState {
+    uint8_t state;
+    int32_t position, selEnd, selStart;
+  };
+  std::optional<SavedState> savedWhileOpening_;
 };
 
 }  // namespace lorvo

@@ -73,8 +73,9 @@ void SeekBarControl::DragBegin() {
   feedback_ = mode.Feedback && player_.Kind() != mkAudio;
   if (feedback_) emit DragFeedback(true);
   TSeekControl& seek = position_.SeekControl();
+  // Scrubbing seeks to key frames, which is fast; the drag's end is accurate.
   if (mode.PauseWhileDragging)
-    seek.BeginSeek(false);
+    seek.BeginSeek(false, true);
   else
     seek.EndSeek();
   dragging_ = true;
@@ -85,7 +86,7 @@ void SeekBarControl::ThumbMove(int32_t ms) {
   messages_.ShowThumbPosition(ms);
   const ModeRow& mode = kModes[seekMode_];
   if (!mode.SeekWhileDragging) return;
-  if (mode.AutoEndBursts) position_.SeekControl().BeginSeek(true);
+  if (mode.AutoEndBursts) position_.SeekControl().BeginSeek(true, true);
   position_.SetPositionMs(ms);
 }
 
@@ -99,6 +100,9 @@ void SeekBarControl::DragEnd(int32_t ms) {
   dragging_ = false;
   player_.SetSeekBarDragging(false);
   SeekAfterDrag(ms);
+  // The time shown stood still during the drag; a paused track has no
+  // refresh tick to bring it up to date.
+  player_.RefreshTick();
 }
 
 void SeekBarControl::SeekAfterDrag(int32_t ms) {

@@ -19,9 +19,7 @@ using Report = std::pair<int, int>;  // scroll code, position
 class TrackBarExTest : public testing::Test {
  protected:
   void SetUp() override {
-    bar_.setRange(0, 10000);
-    bar_.SetLineSize(0);
-    bar_.SetTrackMode(tmCursor);
+    bar_.SetProfile(kSeekBarProfile);
     bar_.SetThumbLength(10);
     bar_.resize(200, 24);
     bar_.show();

@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -122,6 +127,30 @@ TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
   ASSERT_TRUE(backend_.Run());
   frames_.SetTargetSize(QSize(64, 48));
   EXPECT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(64, 48); }, 2000));
+}
+
+TEST_F(GstBackendTest, TheSizeShownChangingWhileFramesFlowNeverFailsNegotiation) {
+  QList<int32_t> errors;
+  QObject::connect(&backend_, &MediaBackend::ErrorAbort, [&](int32_t code) { errors.append(code); });
+  // A window being resized: the display asks for a new size every few
+  // milliseconds while the first frames of each start are on their way.
+  const QSize sizes[] = {{320, 240}, {161, 121}, {640, 480}, {97, 73}, {400, 300}};
+  int next = 0;
+  QTimer resize;
+  QObject::connect(&resize, &QTimer::timeout, [&] { frames_.SetTargetSize(sizes[next++ % std::size(sizes)]); });
+  resize.start(2);
+  for (int start = 0; start < 12 && errors.isEmpty(); ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+    ASSERT_TRUE(backend_.Run());
+    test::Spin(250);
+    EXPECT_EQ(backend_.GetState(0), GraphState::Running);
+  }
+  EXPECT_TRUE(errors.isEmpty()) << std::hex << (errors.isEmpty() ? 0 : errors.first());
+  // Frames still come at the size asked for last.
+  resize.stop();
+  frames_.SetTargetSize(QSize(200, 150));
+  ASSERT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(200, 150); }, 3000));
 }
 
 TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
@@ -252,6 +281,95 @@ TEST_F(GstBackendTest, AnErrorWhilePlayingAbortsWithItsResult) {
   EXPECT_EQ(errors, QList<int32_t>{result::kInvalidFileFormat});
 }
 
+// A server that takes connections and never says a word.
+class SilentServer {
+ public:
+  SilentServer() { server_.listen(QHostAddress::LocalHost); }
+  QString Address() const { return QStringLiteral("http://127.0.0.1:%1/clip.ogg").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+};
+
+TEST_F(GstBackendTest, AnAddressPrerollsWhileTheCallerGoesOnUntilItIsClosedOrGivenUp) {
+  SilentServer server;
+  QList<int32_t> completions;
+  QObject::connect(&backend_, &MediaBackend::RenderComplete, [&](int32_t code) { completions.append(code); });
+  // Closed while it waits: nothing more is heard of it.
+  ASSERT_EQ(Render(server.Address()), result::kStateIntermediate);
+  EXPECT_FALSE(backend_.HasGraph());
+  EXPECT_EQ(backend_.GetState(0), GraphState::None);
+  EXPECT_FALSE(backend_.Run());
+  test::Spin(300);
+  backend_.Close();
+  test::Spin(300);
+  EXPECT_TRUE(completions.isEmpty());
+
+  // The next render gives up the one waiting, and a file renders as ever.
+  ASSERT_EQ(Render(server.Address()), result::kStateIntermediate);
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  test::Spin(300);
+  EXPECT_TRUE(completions.isEmpty());
+  EXPECT_TRUE(backend_.HasGraph());
+}
+
+TEST_F(GstBackendTest, AnAddressThatNeverAnswersIsGivenUpAfterTheTimeOut) {
+  SilentServer server;
+  GstBackend::Options options = Options();
+  options.prerollTimeoutMs = 500;
+  GstBackend backend(options);
+  QList<int32_t> completions;
+  QObject::connect(&backend, &MediaBackend::RenderComplete, [&](int32_t code) { completions.append(code); });
+  RenderRequest request;
+  request.fileName = server.Address();
+  request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
+  request.frames = &frames_;
+  ASSERT_EQ(backend.Render(request), result::kStateIntermediate);
+  ASSERT_TRUE(WaitUntil([&] { return !completions.isEmpty(); }, 10000));
+  EXPECT_EQ(completions, QList<int32_t>{result::kAbort});
+  EXPECT_FALSE(backend.HasGraph());
+}
+
+TEST_F(GstBackendTest, AnAddressThatAnswersRendersWhenItHasPrerolled) {
+  // The file as a plain web server gives it, from where each request asks.
+  QFile file(MediaFile(Media::Video));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray body = file.readAll();
+  QTcpServer server;
+  ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+  QObject::connect(&server, &QTcpServer::newConnection, [&] {
+    while (QTcpSocket* socket = server.nextPendingConnection()) {
+      auto request = std::make_shared<QByteArray>();
+      QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, &body] {
+        *request += socket->readAll();
+        if (!request->contains("\r\n\r\n")) return;
+        static const QRegularExpression range(QStringLiteral("Range: bytes=(\\d+)-"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch from = range.match(QString::fromLatin1(*request));
+        const qsizetype start = from.hasMatch() ? std::min<qsizetype>(from.captured(1).toLongLong(), body.size()) : 0;
+        QByteArray head = from.hasMatch() ? "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " +
+                                                QByteArray::number(start) + '-' + QByteArray::number(body.size() - 1) +
+                                                '/' + QByteArray::number(body.size()) + "\r\n"
+                                          : QByteArray("HTTP/1.1 200 OK\r\n");
+        head += "Accept-Ranges: bytes\r\nConnection: close\r\nContent-Type: video/ogg\r\nContent-Length: " +
+                QByteArray::number(body.size() - start) + "\r\n\r\n";
+        socket->write(head + body.mid(start));
+        socket->disconnectFromHost();
+      });
+    }
+  });
+  QList<int32_t> completions;
+  QObject::connect(&backend_, &MediaBackend::RenderComplete, [&](int32_t code) { completions.append(code); });
+  ASSERT_EQ(Render(QStringLiteral("http://127.0.0.1:%1/clip.ogg").arg(server.serverPort())),
+            result::kStateIntermediate);
+  ASSERT_TRUE(WaitUntil([&] { return !completions.isEmpty(); }, 20000));
+  EXPECT_TRUE(Succeeded(completions.first())) << std::hex << completions.first();
+  EXPECT_TRUE(backend_.HasGraph());
+  EXPECT_EQ(backend_.GetState(0), GraphState::Stopped);
+  EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));
+  EXPECT_TRUE(backend_.Run());
+}
+
 TEST_F(GstBackendTest, StillImageKeepsItsPictureWhilePlaying) {
   ASSERT_EQ(Render(MediaFile(Media::Picture)), result::kOk);
   ASSERT_TRUE(backend_.Run());
@@ -286,9 +404,16 @@ TEST_F(GstBackendTest, PathsWithUriCharactersAreFilesAndAddressesAreUris) {
   const QString odd = folder.File(QStringLiteral("日本語 #1 %20?.ogg"));
   ASSERT_TRUE(QFile::copy(MediaFile(Media::Video), odd));
   EXPECT_EQ(Render(odd), result::kOk);
-  // Nothing listens there: the address fails at once instead of hanging.
-  EXPECT_EQ(Render(QStringLiteral("http://127.0.0.1:9/movie.ogg")), result::kCannotLoadSourceFilter);
-  EXPECT_EQ(Render(QStringLiteral("file://") + MediaFile(Media::Video)), result::kOk);
+  // Addresses preroll on their own: nothing listens at the first, which
+  // fails at once instead of hanging; the second is a file's.
+  QList<int32_t> completions;
+  QObject::connect(&backend_, &MediaBackend::RenderComplete, [&](int32_t code) { completions.append(code); });
+  for (const QString& address : {QStringLiteral("http://127.0.0.1:9/movie.ogg"), QStringLiteral("file://") + MediaFile(Media::Video)}) {
+    const qsizetype before = completions.size();
+    ASSERT_EQ(Render(address), result::kStateIntermediate);
+    ASSERT_TRUE(WaitUntil([&] { return completions.size() > before; }, 10000)) << address.toStdString();
+  }
+  EXPECT_EQ(completions, (QList<int32_t>{result::kCannotLoadSourceFilter, result::kOk}));
 }
 
 TEST(GstBackendAudio, UnknownAudioDeviceFallsBackToTheDefaultOutput) {

@@ -75,9 +75,32 @@ TEST_F(SeekControlTest, RequestsDuringASeekCollapseIntoTheNewest) {
   control_->BeginSeek(false);
   for (int i = 1; i <= 100; ++i) control_->Seek(i * kSecond);
   ASSERT_TRUE(WaitUntil([&] { return graph_.GetCurrentPosition() == 100 * kSecond; }, 2000));
-  test::Spin(50);
-  EXPECT_LT(backend_.Calls().filter(QStringLiteral("SetPositions")).size(), 5);
-  EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetPositions")).last(), SeekTo(100 * kSecond));
+  test::Spin(100);
+  // The graph is sought once, to the newest target, and never again to it.
+  EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetPositions")), QStringList{SeekTo(100 * kSecond)});
+  // Away and back before the graph was sought: it is where it should be.
+  control_->Seek(50 * kSecond);
+  control_->Seek(100 * kSecond);
+  test::Spin(100);
+  EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetPositions")), QStringList{SeekTo(100 * kSecond)});
+}
+
+TEST_F(SeekControlTest, AScrubbingBurstSeeksToKeyFramesAndEndsAccurately) {
+  StartPlaying();
+  control_->BeginSeek(false, true);
+  control_->Seek(7 * kSecond);
+  ASSERT_TRUE(WaitUntil([&] { return !backend_.Calls().filter(QStringLiteral("SetPositions")).isEmpty(); }, 2000));
+  control_->Seek(8 * kSecond);
+  ASSERT_TRUE(WaitUntil([&] { return backend_.Calls().filter(QStringLiteral("SetPositions")).size() == 2; }, 2000));
+  control_->EndSeek();
+  EXPECT_EQ(backend_.Calls(), (QStringList{QStringLiteral("Pause"), SeekTo(7 * kSecond) + QStringLiteral(" key"),
+                                           SeekTo(8 * kSecond) + QStringLiteral(" key"), SeekTo(8 * kSecond),
+                                           QStringLiteral("Run")}));
+  // A burst ended before any request seeks nothing.
+  backend_.ClearCalls();
+  control_->BeginSeek(false, true);
+  control_->EndSeek();
+  EXPECT_EQ(backend_.Calls(), (QStringList{QStringLiteral("Pause"), QStringLiteral("Run")}));
 }
 
 TEST_F(SeekControlTest, EndOfBurstAppliesATargetTheWorkerHasNotReached) {

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <functional>
 
 #include "engine/fake_backend.h"
 #include "engine/filter_graph.h"
@@ -13,6 +14,7 @@
 #include "playback/track_end.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list_fixture.h"
+#include "playlist/track_text.h"
 
 namespace lorvo {
 namespace {
@@ -132,8 +134,9 @@ TEST_F(PlayerTest, RenderFailureIsAnErrorAndMarksTheEntry) {
   EXPECT_FALSE(Play(missing));
   EXPECT_EQ(player.State(), psError);
   EXPECT_EQ(list.TrackDuration(0), -1);
-  ASSERT_EQ(errors.size(), 1);
-  EXPECT_LT(errors[0], 0);
+  EXPECT_LT(graph.LastResult(), 0);
+  // Its text is the error state's; nothing failed while playing.
+  EXPECT_TRUE(errors.isEmpty());
   EXPECT_FALSE(Enabled(PlayerActions::Play));
   EXPECT_FALSE(Enabled(PlayerActions::Selection));
 }
@@ -228,10 +231,78 @@ TEST_F(PlayerTest, CompletionOfRealTimePlaybackReachesTheEndStep) {
 TEST_F(PlayerTest, AnErrorWhilePlayingEndsTheTrack) {
   ASSERT_TRUE(Play(video));
   player.SetSelection(1000, 2000);  // even a repeated selection does not keep a broken file playing
-  emit graph.ErrorAbort(-1);
-  EXPECT_THAT(trackEnd.log, ElementsAre("end"));
+  QObject::connect(&player, &Player::ErrorShown, [this] { trackEnd.log << "shown"; });
+  emit graph.ErrorAbort(result::kInvalidFileFormat);
+  // The failure itself is told, after the track has ended, not the open's result.
+  EXPECT_THAT(trackEnd.log, ElementsAre("end", "shown"));
+  EXPECT_THAT(errors, ElementsAre(result::kInvalidFileFormat));
   EXPECT_EQ(list.TrackDuration(0), -1);
-  EXPECT_EQ(errors.size(), 1);
+}
+
+// An address answers in its own time; the window goes on meanwhile.
+class AddressTest : public PlayerTest {
+ protected:
+  AddressTest() {
+    backend.AddMedia(address, {60 * kSecond, 0.04, QSize(320, 240), result::kOk, true});
+    backend.AddMedia(deadAddress, {-1, 0.0, QSize(), result::kAbort, true});
+    QObject::connect(&player, &Player::BusyChanged, [this](bool on) { busy << on; });
+  }
+  QString address = QStringLiteral("http://127.0.0.1:9/live.webm");
+  QString deadAddress = QStringLiteral("http://127.0.0.1:9/dead.webm");
+  QList<bool> busy;
+};
+
+TEST_F(AddressTest, OpensWhenThePrerollEndsWithTheSavedStateHandedOver) {
+  list.Settings().ForcePlay = false;
+  TFileInfo saved;
+  saved.FileName = address;
+  saved.Position = 4000;
+  saved.PlayState = psPaused;
+  ASSERT_TRUE(list.OpenTrackText(EncodeTrack(saved)));
+  EXPECT_EQ(player.State(), psOpening);
+  EXPECT_THAT(states, ElementsAre(psOpening));
+  EXPECT_FALSE(graph.HasGraph());
+  ASSERT_TRUE(backend.FinishPreroll());
+  EXPECT_THAT(states, ElementsAre(psOpening, psReady, psPaused));
+  EXPECT_EQ(player.Position(), 4000);
+  EXPECT_THAT(busy, ElementsAre(true, false));
+}
+
+TEST_F(AddressTest, StopCloseAndAnotherTrackCancelIt) {
+  list.AddTracks({address, video});
+  const struct {
+    const char* how;
+    std::function<void()> cancel;
+    uint8_t state;
+  } cases[] = {
+      {"stop", [this] { player.StopAction(); }, psIdle},
+      {"close", [this] { player.CloseCurrent(); }, psIdle},
+      {"another track", [this] { list.PlayTrack(1); }, psPlaying},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    player.CloseCurrent();
+    busy.clear();
+    ASSERT_TRUE(list.PlayTrack(0));
+    ASSERT_EQ(player.State(), psOpening);
+    player.PlayOrPauseAction();  // nothing to play or pause yet
+    EXPECT_EQ(player.State(), psOpening);
+    c.cancel();
+    EXPECT_EQ(player.State(), c.state);
+    EXPECT_FALSE(backend.FinishPreroll());  // the graph was given up
+    EXPECT_EQ(busy.first(), true);
+    EXPECT_EQ(busy.value(1), false);
+    EXPECT_EQ(list.TrackDuration(0), 0);  // a cancelled address is not broken
+  }
+}
+
+TEST_F(AddressTest, AnAddressThatNeverAnsweredIsAnError) {
+  ASSERT_TRUE(Play(deadAddress));
+  ASSERT_TRUE(backend.FinishPreroll());
+  EXPECT_EQ(player.State(), psError);
+  EXPECT_EQ(graph.LastResult(), result::kAbort);
+  EXPECT_EQ(list.TrackDuration(0), -1);
+  EXPECT_THAT(busy, ElementsAre(true, false));
 }
 
 TEST_F(PlayerTest, LeavingForAnotherTrackRemembersTheOneLeft) {

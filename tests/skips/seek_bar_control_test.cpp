@@ -69,6 +69,26 @@ TEST_F(SeekBarTest, DraggingInEachSeekMode) {
   }
 }
 
+TEST_F(SeekBarTest, ScrubbingSeeksToKeyFramesAndAccuratelyWhereTheDragEnds) {
+  Open(longVideo);
+  std::vector<int32_t> shown;
+  QObject::connect(&player, &Player::PositionChanged, [&](int32_t ms) { shown.push_back(ms); });
+  backend.ClearCalls();
+  Scroll(SeekBarControl::DragBegun, 2500);
+  Scroll(SeekBarControl::ThumbMoved, 2500);
+  Wait(50);
+  Scroll(SeekBarControl::ThumbMoved, 5000);
+  Wait(50);
+  EXPECT_THAT(Calls("SetPositions"), ElementsAre("SetPositions 9000000000 -1 key", "SetPositions 18000000000 -1 key"));
+  Scroll(SeekBarControl::DragEnded, 5000);
+  EXPECT_THAT(Calls("SetPositions"), ElementsAre("SetPositions 9000000000 -1 key", "SetPositions 18000000000 -1 key",
+                                                 "SetPositions 18000000000 -1"));
+  // Paused, the time shown moves to where the drag ended.
+  EXPECT_EQ(player.State(), psPaused);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), 1800000);
+}
+
 TEST_F(SeekBarTest, AudioDragsQuietlyAndNothingHappensWithoutALength) {
   Scroll(SeekBarControl::DragBegun, 100);
   EXPECT_FALSE(bar.Dragging());

@@ -191,8 +191,7 @@ void TPlayerForm::BuildLayout() {
   splitter->setStretchFactor(1, 1);
 
   seekBar_ = new TTrackBarEx(this);
-  seekBar_->setOrientation(Qt::Horizontal);
-  seekBar_->setRange(0, kSeekBarMaximum);
+  seekBar_->SetProfile(kSeekBarProfile);
   seekBar_->setEnabled(false);
 
   auto* central = new QWidget(this);
@@ -308,6 +307,10 @@ void TPlayerForm::WirePlayer() {
     seekBar_->setValue(SeekBarValue(ms, player.PlayLength()));
   });
   connect(&player, &Player::TitleChanged, this, &TPlayerForm::ShowTitle);
+  connect(&player, &Player::ErrorShown, this, [this](int32_t result) {
+    qCDebug(lcPlayer).noquote() << "error:" << QString::number(quint32(result), 16);
+    messages_->ShowMessage(DisplayedStateText(psError, result));
+  });
   connect(&player, &Player::BusyChanged, this, [](bool busy) {
     if (busy)
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -341,6 +344,7 @@ void TPlayerForm::DeferredInitialisation() {
   messages_->SetOsdMode(session_->General().OsdMode);
   messages_->SetMessagesOn(true);
   frame_->FirstPaint();
+  qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
   if (server_) server_->SetReady(true);
 }
