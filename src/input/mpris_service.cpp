@@ -5,6 +5,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QUrl>
+
+#include "core/path_rules.h"
 
 #include "input/action_catalogue.h"
 #include "input/mpris_player_adaptor.h"
@@ -27,6 +30,11 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
 }  // namespace
+
+QString MprisUrl(const QString& fileName) {
+  if (fileName.isEmpty() || IsInternetAddress(fileName)) return fileName;
+  return QUrl::fromLocalFile(fileName).toString(QUrl::FullyEncoded);
+}
 
 QString MprisPlaybackStatus(int playerState) {
   switch (playerState) {

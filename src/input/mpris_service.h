@@ -26,6 +26,9 @@ struct MprisStatus {
 
 // The playback status for a player state (6 playing, 5 paused).
 QString MprisPlaybackStatus(int playerState);
+// A track's file name as MPRIS clients take it: a local name becomes a
+// file:// address, an Internet address stays as it is.
+QString MprisUrl(const QString& fileName);
 
 class MprisService : public QObject {
   Q_OBJECT
