@@ -95,6 +95,8 @@ bool MprisService::ActionEnabled(const char* name) const {
   return action && action->isEnabled();
 }
 
+bool MprisService::CanPlayOrPause() const { return Status().Index >= 0 && ActionEnabled("PlayOrPauseAction"); }
+
 QString MprisService::TrackId(const MprisStatus& status) const {
   if (status.Index < 0) return kNoTrack;
   return QStringLiteral("/org/lorvo/LorvoPlayer/Track/") + QString::number(status.Index);
@@ -137,8 +139,8 @@ QVariantMap MprisService::PlayerProperties() const {
       {QStringLiteral("Metadata"), Metadata()},
       {QStringLiteral("CanGoNext"), ActionEnabled("NextAction")},
       {QStringLiteral("CanGoPrevious"), ActionEnabled("PreviousAction")},
-      {QStringLiteral("CanPlay"), ActionEnabled("PlayAction")},
-      {QStringLiteral("CanPause"), ActionEnabled("PauseAction")},
+      {QStringLiteral("CanPlay"), CanPlayOrPause()},
+      {QStringLiteral("CanPause"), CanPlayOrPause()},
       {QStringLiteral("CanSeek"), status.CanSeek},
   };
 }

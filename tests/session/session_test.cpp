@@ -191,7 +191,7 @@ TEST_F(SessionTest, ModesSortsAndFavoritesTellTheUser) {
     const char* message;  // nothing: no change, no message
   } cases[] = {
       {"PlayModeRandomAction", "ランダム再生"},
-      {"PlayModeRandomAction", "リスト連続再生"},  // chosen again after start-up: its other mode
+      {"PlayModeRandomAction", "リスト連続再生"},  // chosen again after start-up
       {"SortFileNameAction", "並べ替え: 名前 (昇順)"},
       {"SortDownAction", "降順に並べ替え"},
       {"SortDownAction", nullptr},
