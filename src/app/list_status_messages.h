@@ -9,6 +9,7 @@ class ListStatusMessages : public ListMessages {
  public:
   explicit ListStatusMessages(Messages& messages) : messages_(messages) {}
   void ShowMessage(const QString& text) override { messages_.SetStatusText(text, 0); }
+  void ShowFavoritesChanged() override { messages_.Show(NoticeMessage(Notice::FavoritesChanged)); }
 
  private:
   Messages& messages_;

@@ -8,6 +8,9 @@
 #include "app/command_line_processor.h"
 #include "app/command_line_switches.h"
 #include "app/general_binding.h"
+#include "app/message_table.h"
+#include "app/mode_messages.h"
+#include "app/player_toggles.h"
 #include "app/stored_bindings.h"
 #include "core/path_rules.h"
 #include "core/program_version.h"
@@ -126,6 +129,7 @@ class UiMessages : public ListMessages, public SettingsMessages {
   explicit UiMessages(SessionUi& ui) : ui_(ui) {}
   void ShowMessage(const QString& text) override { ui_.ShowStatus(text); }
   void ShowWarning(const QString& text) override { ui_.ShowWarning(text); }
+  void ShowFavoritesChanged() override { ui_.ShowMessage(NoticeMessage(Notice::FavoritesChanged)); }
 
  private:
   SessionUi& ui_;
@@ -268,6 +272,8 @@ struct Session::Parts {
         order(list, history, player, control, completion, random, [&ui] { ui.Quit(); }),
         playerHistory(history, order, list),
         trackEnd(order, list, ui),
+        modeMessages(actions, order, ui),
+        playerToggles(actions, player.Settings(), ui),
         commands(list),
         switchActions(actions),
         playerSwitches(player),
@@ -323,6 +329,8 @@ struct Session::Parts {
   PlayOrder order;
   PlayerHistoryAdapter playerHistory;
   OrderTrackEnd trackEnd;
+  ModeMessages modeMessages;
+  PlayerToggles playerToggles;
   PlayListCommands commands;
   CatalogueSwitchActions switchActions;
   PlayerSwitches playerSwitches;
@@ -466,19 +474,20 @@ void Session::WireActions() {
                    [&order](uint8_t state, uint8_t) { if (IsMediaOpen(state)) order.TrackOpened(); });
 
   actions.SetHandler(ActionFamily::SortModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
-    SortModeControl control(p.sourceSettings.Sort);
+    SortModeControl control(p.sourceSettings.Sort, &p.modeMessages);
     const uint8_t mode = control.ChosenSortMode(static_cast<uint8_t>(value.value_or(0)), actions.Interactive());
     if (control.SetSortMode(mode)) p.list.SortList();
     checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
   });
   actions.SetHandler(ActionFamily::SortDirection, [&p](QAction* sender, std::optional<int>) {
-    SortModeControl control(p.sourceSettings.Sort);
+    SortModeControl control(p.sourceSettings.Sort, &p.modeMessages);
     const QString name = sender->objectName();
     const bool descending = name == QLatin1String("SortDownAction") ||
                             (name == QLatin1String("SortReverseAction") && !p.sourceSettings.Sort.Reversed());
     if (control.SetDirection(descending)) p.list.ReverseList();
   });
   checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
+  p.playerToggles.Refresh();
 }
 
 void Session::RunRegistration() {

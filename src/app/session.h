@@ -24,6 +24,7 @@ class SkipMessages;
 class Player;
 class TFilterGraph;
 struct GeneralSettings;
+struct Message;
 struct PlayListSourceSettings;
 struct SortSettings;
 struct StoredListSettings;
@@ -38,6 +39,8 @@ class SessionUi {
   virtual bool AskAfterFailedExit() = 0;
   virtual bool ForceForeground() = 0;
   virtual void ShowStatus(const QString& text) = 0;
+  // A row of the message table: the status bar for a while and the display.
+  virtual void ShowMessage(const Message& message) = 0;
   // Nothing to play and nothing to reopen: the address dialog.
   virtual void AskForAddress() = 0;
   // Playback ended in a mode that quits: the window closes.

@@ -51,6 +51,8 @@ class ActionCatalogue : public QObject {
   // Returns false for a name that is no action. An empty handler removes it.
   bool SetHandler(QAnyStringView name, Handler handler);
   void SetHandler(ActionFamily family, FamilyHandler handler);
+  // Whether some feature runs the action (built-in handlers included).
+  bool HasHandler(int index) const { return index >= 0 && index < Count() && entries_[index].Run; }
   // The owning feature's enabled state (a list that is empty, no track open).
   void SetEnabled(QAction* action, bool enabled);
   void RefreshEnabled();

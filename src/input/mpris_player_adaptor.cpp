@@ -12,8 +12,8 @@ QVariantMap MprisPlayerAdaptor::Metadata() const { return service_.Metadata(); }
 qlonglong MprisPlayerAdaptor::Position() const { return service_.Status().PositionMs * 1000; }
 bool MprisPlayerAdaptor::CanGoNext() const { return service_.ActionEnabled("NextAction"); }
 bool MprisPlayerAdaptor::CanGoPrevious() const { return service_.ActionEnabled("PreviousAction"); }
-bool MprisPlayerAdaptor::CanPlay() const { return service_.ActionEnabled("PlayAction"); }
-bool MprisPlayerAdaptor::CanPause() const { return service_.ActionEnabled("PauseAction"); }
+bool MprisPlayerAdaptor::CanPlay() const { return service_.CanPlayOrPause(); }
+bool MprisPlayerAdaptor::CanPause() const { return service_.CanPlayOrPause(); }
 bool MprisPlayerAdaptor::CanSeek() const { return service_.Status().CanSeek; }
 void MprisPlayerAdaptor::Next() { service_.ExecuteMethod("Next"); }
 void MprisPlayerAdaptor::Previous() { service_.ExecuteMethod("Previous"); }

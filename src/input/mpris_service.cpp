@@ -5,6 +5,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QUrl>
+
+#include "core/path_rules.h"
 
 #include "input/action_catalogue.h"
 #include "input/mpris_player_adaptor.h"
@@ -27,6 +30,11 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
 
 }  // namespace
+
+QString MprisUrl(const QString& fileName) {
+  if (fileName.isEmpty() || IsInternetAddress(fileName)) return fileName;
+  return QUrl::fromLocalFile(fileName).toString(QUrl::FullyEncoded);
+}
 
 QString MprisPlaybackStatus(int playerState) {
   switch (playerState) {
@@ -87,6 +95,8 @@ bool MprisService::ActionEnabled(const char* name) const {
   return action && action->isEnabled();
 }
 
+bool MprisService::CanPlayOrPause() const { return Status().Index >= 0 && ActionEnabled("PlayOrPauseAction"); }
+
 QString MprisService::TrackId(const MprisStatus& status) const {
   if (status.Index < 0) return kNoTrack;
   return QStringLiteral("/org/lorvo/LorvoPlayer/Track/") + QString::number(status.Index);
@@ -129,8 +139,8 @@ QVariantMap MprisService::PlayerProperties() const {
       {QStringLiteral("Metadata"), Metadata()},
       {QStringLiteral("CanGoNext"), ActionEnabled("NextAction")},
       {QStringLiteral("CanGoPrevious"), ActionEnabled("PreviousAction")},
-      {QStringLiteral("CanPlay"), ActionEnabled("PlayAction")},
-      {QStringLiteral("CanPause"), ActionEnabled("PauseAction")},
+      {QStringLiteral("CanPlay"), CanPlayOrPause()},
+      {QStringLiteral("CanPause"), CanPlayOrPause()},
       {QStringLiteral("CanSeek"), status.CanSeek},
   };
 }

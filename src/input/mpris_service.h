@@ -26,6 +26,9 @@ struct MprisStatus {
 
 // The playback status for a player state (6 playing, 5 paused).
 QString MprisPlaybackStatus(int playerState);
+// A track's file name as MPRIS clients take it: a local name becomes a
+// file:// address, an Internet address stays as it is.
+QString MprisUrl(const QString& fileName);
 
 class MprisService : public QObject {
   Q_OBJECT
@@ -54,6 +57,9 @@ class MprisService : public QObject {
   MprisStatus Status() const { return status_ ? status_() : MprisStatus(); }
   QVariantMap Metadata() const;
   bool ActionEnabled(const char* name) const;
+  // CanPlay and CanPause belong to the current track, whether it plays or
+  // not (clients such as playerctl ignore a player that cannot play).
+  bool CanPlayOrPause() const;
   void Seek(qint64 offsetUs);
   void SetPosition(const QString& trackId, qint64 positionUs);
   QString TrackId(const MprisStatus& status) const;

@@ -172,6 +172,7 @@ void Player::SeekTo(int32_t ms) {
     engine_.SetCurrentPosition(target);
   shownPosition_ = Position();
   emit PositionChanged(shownPosition_);
+  emit Seeked(shownPosition_);
 }
 
 void Player::ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) {

@@ -106,6 +106,8 @@ class Player : public QObject, public TrackPlayer {
  signals:
   void StateChanged(uint8_t state, uint8_t previous);
   void PositionChanged(int32_t ms);
+  // The position jumped to ms: a seek, a skip, a step back, not playing on.
+  void Seeked(int32_t ms);
   void LengthChanged(int32_t ms);  // the seek bar's range; 0 disables it
   void ActionsEnabled(lorvo::PlayerActions family, bool enabled);
   void PauseShown(bool pausePicture);  // PlayOrPauseAction's picture

@@ -17,6 +17,7 @@ constexpr int64_t kUnitsPerMs = 10000;
 PositionControl::PositionControl(Player& player, TFilterGraph& engine, TSeekControl& seek, QObject* parent)
     : QObject(parent), player_(player), engine_(engine), seek_(seek) {
   player_.SetSeekControl(&seek_);
+  connect(this, &PositionControl::Seeked, &player_, &Player::Seeked);
   // The burst restarts before the position is shown, so the shown position is
   // the stepped frame's.
   connect(&engine_, &TFilterGraph::StepComplete, this, [this] {
@@ -41,6 +42,7 @@ void PositionControl::SetPositionMs(int32_t ms) {
   // A stopped graph shows the frame at its new position only when asked.
   if (player_.State() == psStopped) engine_.StopWhenReady();
   player_.RefreshTick();
+  emit Seeked(static_cast<int32_t>(target / kUnitsPerMs));
 }
 
 void PositionControl::FrameStep(int n) {

@@ -30,6 +30,8 @@ class PositionControl : public QObject {
  signals:
   // After a frame step, for the skip message.
   void FramesStepped(int frames);
+  // After every seek, with its target; the player passes it on as its own.
+  void Seeked(int32_t ms);
 
  private:
   Player& player_;

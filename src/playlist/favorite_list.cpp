@@ -6,7 +6,6 @@
 namespace lorvo {
 namespace {
 
-const QString kChangedText = QStringLiteral("お気に入り変更");
 const QString kUnsetCaption = QStringLiteral("お気に入り");
 
 }  // namespace
@@ -17,7 +16,7 @@ FavoriteList::FavoriteList(const StoredListSettings& settings, ListMessages& mes
 void FavoriteList::SetEntries(const QStringList& entries) {
   entries_ = entries;
   emit FavoritesChanged();
-  messages_.ShowMessage(kChangedText);
+  messages_.ShowFavoritesChanged();
 }
 
 void FavoriteList::AddFavorite(const QString& text) {

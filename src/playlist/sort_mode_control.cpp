@@ -5,6 +5,7 @@ namespace lorvo {
 bool SortModeControl::SetSortMode(uint8_t mode) {
   if (mode >= kSortModeCount || mode == settings_.SortMode) return false;
   settings_.SortMode = mode;
+  if (notices_) notices_->ShowSortMode(mode, settings_.Reversed());
   return true;
 }
 
@@ -12,7 +13,9 @@ bool SortModeControl::SetSortReversed(bool reversed) {
   const bool before = settings_.Reversed();
   const uint8_t mode = settings_.SortMode;
   if (mode < kSortModeCount) settings_.SortReversed[mode] = mode >= kSortPath && reversed;
-  return settings_.Reversed() != before;
+  if (settings_.Reversed() == before) return false;
+  if (notices_) notices_->ShowSortDirection(settings_.Reversed());
+  return true;
 }
 
 uint8_t SortModeControl::NextSortMode(uint8_t mode) {

@@ -27,15 +27,25 @@ struct SortSettings {
   bool Reversed() const { return SortMode >= kSortPath && SortMode < kSortModeCount && SortReversed[SortMode]; }
 };
 
+// Where the sort texts go: a new mode, and a new direction of the list.
+class SortNotices {
+ public:
+  virtual ~SortNotices() = default;
+  virtual void ShowSortMode(uint8_t mode, bool reversed) = 0;
+  virtual void ShowSortDirection(bool reversed) = 0;
+};
+
 class SortModeControl {
  public:
-  explicit SortModeControl(SortSettings& settings) : settings_(settings) {}
+  // Without notices the changes are silent (reading the settings).
+  explicit SortModeControl(SortSettings& settings, SortNotices* notices = nullptr)
+      : settings_(settings), notices_(notices) {}
 
-  // Stores a new mode; true when it changed (the caller updates the chosen
-  // action and shows the sort text). Unknown modes are ignored.
+  // Stores a new mode and shows its text; true when it changed (the caller
+  // updates the chosen action). Unknown modes are ignored.
   bool SetSortMode(uint8_t mode);
   // Stores the current mode's direction flag (always off for none and
-  // shuffle); true when the list's direction changed.
+  // shuffle); true when the list's direction changed, which is shown.
   bool SetSortReversed(bool reversed);
 
   // The sort-change action's cycle: none, path, name, type, size, time, shuffle.
@@ -50,6 +60,7 @@ class SortModeControl {
 
  private:
   SortSettings& settings_;
+  SortNotices* notices_;
 };
 
 }  // namespace lorvo

@@ -16,14 +16,8 @@ class BindingsE2E : public test::ProgramE2E {
   void SetUp() override {
     ProgramE2E::SetUp();
     if (!UseXServer({"xdotool", "dbus-daemon", "dbus-send"})) GTEST_SKIP() << "needs Xvfb, xdotool and D-Bus tools";
-    // A session bus of the test's own, so the player's MPRIS name is ours to find.
-    bus_.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork")});
-    ASSERT_TRUE(bus_.waitForStarted(10000));
-    ASSERT_TRUE(WaitFor([this] { return bus_.waitForReadyRead(100) || bus_.canReadLine(); }, 10000));
-    address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+    address_ = UsePrivateBus();
     ASSERT_FALSE(address_.isEmpty());
-    SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address_);
     // Slow skips of ten seconds, so a skip cannot be mistaken for playing on;
     // and one global hot key that pauses.
     WriteSettings(QStringLiteral("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nStepSlow=10000\r\n\r\n"
@@ -34,11 +28,10 @@ class BindingsE2E : public test::ProgramE2E {
 
   void TearDown() override {
     ProgramE2E::TearDown();
-    for (QProcess* p : {&other_, &bus_})
-      if (p->state() != QProcess::NotRunning) {
-        p->kill();
-        p->waitForFinished(5000);
-      }
+    if (other_.state() != QProcess::NotRunning) {
+      other_.kill();
+      other_.waitForFinished(5000);
+    }
   }
 
   // Runs a tool to its end; its standard output, nothing when it failed.
@@ -106,7 +99,6 @@ class BindingsE2E : public test::ProgramE2E {
     return player;
   }
 
-  QProcess bus_;
   QProcess other_;
   QString address_;
   QString lastError_;

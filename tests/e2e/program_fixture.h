@@ -38,6 +38,22 @@ class ProgramE2E : public ::testing::Test {
         p->kill();
         p->waitForFinished(5000);
       }
+    if (bus_.state() != QProcess::NotRunning) {
+      bus_.kill();
+      bus_.waitForFinished(5000);
+    }
+  }
+
+  // A session bus of the test's own for every later start, so the player's
+  // MPRIS name is ours to find; its address, empty when none could start.
+  QString UsePrivateBus() {
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork")});
+    if (!bus_.waitForStarted(10000) || !WaitFor([this] { return bus_.waitForReadyRead(100) || bus_.canReadLine(); }, 10000))
+      return {};
+    busAddress_ = QString::fromUtf8(bus_.readLine()).trimmed();
+    if (!busAddress_.isEmpty()) SetEnvironment(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    return busAddress_;
   }
 
   // Later starts run on a private X server of `screen` size instead of the
@@ -175,6 +191,8 @@ class ProgramE2E : public ::testing::Test {
   std::map<QString, QString> extraEnvironment_;
   std::vector<std::unique_ptr<QProcess>> processes_;
   std::map<QProcess*, QString> logs_;
+  QProcess bus_;
+  QString busAddress_;
 };
 
 }  // namespace lorvo::test

@@ -93,7 +93,7 @@ TEST_F(FavoriteListTest, ChangesAreAnnouncedAndEmptyTextsRefused) {
   favorites.AddFavorites({"/b", "", "-"});
   EXPECT_EQ(favorites.Entries(), QStringList({"/a.mp3", "/b", "", "-"}));
   EXPECT_EQ(announced, 2);
-  EXPECT_EQ(messages.texts, QStringList({"お気に入り変更", "お気に入り変更"}));
+  EXPECT_EQ(messages.favoriteChanges, 2);
 }
 
 TEST_F(FavoriteListTest, NumberedActionsShowTheirFavorite) {

@@ -150,6 +150,19 @@ TEST_F(MprisServiceTest, PropertiesReportTheStatusTheTitleAndThePosition) {
   EXPECT_EQ(MprisPlaybackStatus(4), QLatin1String("Stopped"));
 }
 
+TEST_F(MprisServiceTest, ACurrentTrackCanPlayAndPauseWhateverItsState) {
+  EXPECT_FALSE(Property(kPlayer, QStringLiteral("CanPlay")).toBool());
+  // Playing: the play action is off, yet the track can play (playerctl
+  // answers nothing for a player that cannot).
+  status_ = {MprisPlaybackStatus(6), 0, QStringLiteral("a"), {}, 10000, 4000, true};
+  catalogue_.SetEnabled(catalogue_.Find(u"PlayAction"), false);
+  EXPECT_TRUE(Property(kPlayer, QStringLiteral("CanPlay")).toBool());
+  EXPECT_TRUE(Property(kPlayer, QStringLiteral("CanPause")).toBool());
+  status_.PlaybackStatus = MprisPlaybackStatus(5);
+  catalogue_.SetEnabled(catalogue_.Find(u"PauseAction"), false);
+  EXPECT_TRUE(Property(kPlayer, QStringLiteral("CanPause")).toBool());
+}
+
 TEST_F(MprisServiceTest, SeekAndSetPositionMoveWithinTheTrack) {
   status_ = {MprisPlaybackStatus(6), 0, QStringLiteral("a"), {}, 10000, 4000, true};
   Call(kPlayer, QStringLiteral("Seek"), {qlonglong(2500000)});
@@ -188,7 +201,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
   EXPECT_EQ(first.value(QStringLiteral("PlaybackStatus")).toString(), QLatin1String("Playing"));
   EXPECT_TRUE(first.contains(QStringLiteral("Metadata")));
   EXPECT_TRUE(first.value(QStringLiteral("CanSeek")).toBool());
-  EXPECT_FALSE(first.contains(QStringLiteral("CanPlay")));  // unchanged
+  EXPECT_FALSE(first.contains(QStringLiteral("CanGoNext")));  // unchanged
 
   // Only the position moved: nothing to announce.
   status_.PositionMs = 5000;

@@ -129,7 +129,9 @@ class FakeRandom : public RandomTrack {
 class FakeMessages : public ListMessages {
  public:
   void ShowMessage(const QString& text) override { texts << text; }
+  void ShowFavoritesChanged() override { ++favoriteChanges; }
   QStringList texts;
+  int favoriteChanges = 0;
 };
 
 class PlayListTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "playback/player.h"
 #include "playback/player_state.h"
 #include "playback/skip_messages.h"
+#include "playlist/favorite_list.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
 #include "settings/general_settings.h"
@@ -220,6 +221,49 @@ TEST_F(SessionTest, WithoutTheirSectionsTheBindingsAreWrittenAsTheFactoryFileHas
   EXPECT_EQ(SectionLines(saved, QStringLiteral("Skin")), QStringList{QStringLiteral("SkinDirectory=\"\"")});
 }
 
+TEST_F(SessionTest, ModesSortsAndFavoritesTellTheUser) {
+  auto session = Make({});
+  session->FirstPaint(true);
+  ActionCatalogue& actions = session->Actions();
+  const struct {
+    const char* action;
+    const char* message;  // nothing: no change, no message
+  } cases[] = {
+      {"PlayModeRandomAction", "ランダム再生"},
+      {"PlayModeRandomAction", "リスト連続再生"},  // chosen again after start-up
+      {"SortFileNameAction", "並べ替え: 名前 (昇順)"},
+      {"SortDownAction", "降順に並べ替え"},
+      {"SortDownAction", nullptr},
+      {"SortReverseAction", "昇順に並べ替え"},
+      {"SortFileSizeAction", "並べ替え: サイズ (昇順)"},
+      {"SortShuffleAction", "並べ替え: シャッフル"},
+      {"SortDownAction", nullptr},  // shuffle has no direction: the list is only reversed
+      {"SelRepeatAction", "選択リピート解除"},
+      {"ResetRateAction", "開くとき速度を元に戻す"},
+      {"ResetSoundAction", "音声を元に戻す"},
+      {"ResetSoundAction", "音声を維持"},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    EXPECT_TRUE(actions.Execute(QLatin1String(c.action))) << c.action;
+    EXPECT_EQ(ui.messages, c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList()) << c.action;
+  }
+  // The toggles changed the player's settings and their checks.
+  EXPECT_FALSE(session->Player().Settings().SelectRepeat);
+  EXPECT_FALSE(actions.Find(u"SelRepeatAction")->isChecked());
+  EXPECT_TRUE(session->Player().Settings().ResetRate);
+  EXPECT_TRUE(actions.Find(u"ResetRateAction")->isChecked());
+  EXPECT_FALSE(session->Player().Settings().ResetSound);
+
+  ui.messages.clear();
+  EXPECT_TRUE(actions.Execute(u"PlayModeChangeAction"));
+  EXPECT_EQ(ui.messages, QStringList{actions.Find(u"PlayModeListExitAction")->toolTip()});
+
+  ui.messages.clear();
+  session->Favorites().AddFavorite(clip);
+  EXPECT_EQ(ui.messages, QStringList{"お気に入り変更"});
+}
+
 TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
   // Sort mode 0 ("none") once checked every other checkable action as well.
   folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nPlayMode=0\r\nSortMode=0\r\n");
@@ -228,7 +272,7 @@ TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
   QStringList checked;
   for (int i = 0; i < actions.Count(); ++i)
     if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
-  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SortNoneAction"}));
+  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "SortNoneAction"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // a window: it records warnings and the failed-exit question and shows nothing.
 #include <QStringList>
 
+#include "app/message_table.h"
 #include "app/session.h"
 #include "playback/skip_messages.h"
 
@@ -17,6 +18,7 @@ class QuietSessionUi : public SessionUi, public SkipMessages {
   }
   bool ForceForeground() override { return true; }
   void ShowStatus(const QString&) override {}
+  void ShowMessage(const Message& message) override { messages << message.Status; }
   void AskForAddress() override {}
   void Quit() override {}
   void ShowTimeSkip(int32_t, int32_t) override {}
@@ -28,6 +30,7 @@ class QuietSessionUi : public SessionUi, public SkipMessages {
   void RefreshStateDisplay() override {}
 
   QStringList warnings;
+  QStringList messages;  // the status texts of the rows shown
   int failedExitQuestions = 0;
   bool clearHistory = false;  // the answer to the failed-exit question
 };

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "app/message_table.h"
 #include "app/session.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
@@ -52,11 +53,30 @@ class WindowFrameTest : public ::testing::Test {
     form->setCentralWidget(splitter);
     form->statusBar();
     form->menuBar()->addMenu(QStringLiteral("ファイル"));
-    WindowLayoutParts parts{form.get(), splitter, list, osd, [this](const QColor& c) { displayColor = c; }};
+    WindowLayoutParts parts{form.get(), splitter, list, osd, [this](const QColor& c) { displayColor = c; },
+                            [this](const Message& m) { shown << m.Status; }};
     frame = std::make_unique<WindowFrame>(std::move(parts), *session, true, [this] {
       ++foregrounds;
       return true;
     });
+  }
+
+  // A video of a minute the engine plays.
+  QString Clip() {
+    const QString clip = folder.Write("clip.avi", "x");
+    backend.AddMedia(clip, {600000000, 0.04, QSize(160, 120)});
+    return clip;
+  }
+
+  // The window goes before the session it wires.
+  void Remove() {
+    frame.reset();
+    form.reset();
+    session.reset();
+  }
+  void Remake(const QStringList& arguments = {}) {
+    Remove();
+    Make(arguments);
   }
 
   void ShowAndStart() {
@@ -83,6 +103,7 @@ class WindowFrameTest : public ::testing::Test {
   std::unique_ptr<WindowFrame> frame;
   QColor displayColor;
   int foregrounds = 0;
+  QStringList shown;  // the status texts of the messages
 };
 
 TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
@@ -237,6 +258,85 @@ TEST_F(WindowFrameTest, WindowStateActionsEnableWhatCanBeDone) {
   EXPECT_FALSE(form->isFullScreen());
   EXPECT_FALSE(form->isMaximized());
   EXPECT_FALSE(enabled("RestoreAction"));
+}
+
+TEST_F(WindowFrameTest, TheViewTogglesAndFullScreenTellTheUser) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  const struct {
+    const char* action;
+    const char* message;
+  } cases[] = {
+      {"StatusBarAction", "ステータスバー非表示"},   {"StatusBarAction", "ステータスバー表示"},
+      {"MainMenuBarAction", "メインメニュー表示"},   {"ListPanelAction", "リストバー表示"},
+      {"TitleBarAction", "タイトルバー非表示"},      {"MenuBarAction", "メニューバー非表示"},
+      {"ButtonBarAction", "ボタンバー非表示"},       {"AlignListPanelAction", "リストバー右配置"},
+      {"FullScreenAction", "フルスクリーン"},        {"FullScreenAction", "フルスクリーン解除"},
+      {"StayOnTopAction", "常に手前に表示"},         {"StayOnTopAction", "常に手前に表示を解除"},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    EXPECT_TRUE(actions.Execute(QLatin1String(c.action))) << c.action;
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.message)}) << c.action;
+  }
+  // Reading the stored state switches without a word.
+  shown.clear();
+  form->setWindowState(Qt::WindowFullScreen);
+  session->Close();
+  Remake();
+  ShowAndStart();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(u',').toStdString();
+}
+
+TEST_F(WindowFrameTest, StayOnTopIsKeptAndWithAutoStayOnTopFollowsPlaying) {
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nStayOnTop=1\r\n");
+  Make();
+  ShowAndStart();
+  const QAction* stayOnTop = session->Actions().Find(u"StayOnTopAction");
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(stayOnTop->isChecked());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(session->Actions().Execute(u"StayOnTopAction"));
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form->isVisible());
+  session->Close();
+  EXPECT_FALSE(SavedFile().ReadBool(u"General", u"StayOnTop", true));
+
+  Remove();
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nAutoStayOnTop=1\r\n");
+  Make({Clip()});
+  ShowAndStart();
+  ASSERT_EQ(session->Player().State(), psPlaying);
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(session->Actions().Find(u"StayOnTopAction")->isChecked());
+  EXPECT_TRUE(session->Actions().Execute(u"PauseAction"));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // paused: kept
+  EXPECT_TRUE(session->Actions().Execute(u"StopAction"));
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(session->Actions().Execute(u"PlayAction"));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // Closing while playing keeps it for the play state that comes back.
+  session->Close();
+  EXPECT_TRUE(SavedFile().ReadBool(u"General", u"StayOnTop", false));
+}
+
+TEST_F(WindowFrameTest, AMinimisedWindowComesBackWhenATrackIsReadyWithAutoRestore) {
+  for (const bool autoRestore : {true, false}) {
+    folder.Write("LorvoPlayer.ini", QStringLiteral("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n"
+                                                   "AutoRestore=%1\r\nRestorePlayList=0\r\n")
+                                        .arg(int(autoRestore))
+                                        .toLatin1());
+    Make();
+    ShowAndStart();
+    form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
+    EXPECT_TRUE(session->List().OpenTrackText(Clip()));
+    EXPECT_EQ(form->isMinimized(), !autoRestore) << autoRestore;
+    session->Close();
+    Remove();
+  }
 }
 
 TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {

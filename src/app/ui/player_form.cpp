@@ -33,6 +33,7 @@
 #include "app/ui/status_bar_wiring.h"
 #include "app/ui/window_frame.h"
 #include "app/ui/window_states.h"
+#include "app/ui/list_box_actions.h"
 #include "app/ui/list_menu_wiring.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/seek_bar_menu.h"
@@ -126,6 +127,7 @@ class TPlayerForm::Ui : public MessageSink, public MessageContext, public Sessio
   bool AskAfterFailedExit() override { return form_.AskAfterFailedExit(); }
   bool ForceForeground() override { return form_.ForceForeground(); }
   void ShowStatus(const QString& text) override { form_.ShowStatus(text); }
+  void ShowMessage(const Message& message) override { form_.messages_->Show(message); }
   void AskForAddress() override { form_.actions_->Execute(QStringLiteral("OpenAddressAction")); }
 
   void ShowTimeSkip(int32_t amountMs, int32_t positionMs) override {
@@ -212,12 +214,15 @@ void TPlayerForm::WireActions() {
   menus_->BuildMenuBar(menuBar());
   menus_->SetFiller(MenuPlace::Tools, &session_->ToolMenuFiller());
   menus_->InstallPopupHandlers([this] { ForceForeground(); });
-  menus_->AttachContextMenu(display_, "DisplayMenu");
-  menus_->AttachContextMenu(listBox_, "ListBoxMenu");
-  menus_->AttachContextMenu(seekBar_, "SeekBarMenu");
+  // Each control's context menu; while the control has the focus, the keys of
+  // its items come before the window's.
+  const std::pair<QWidget*, const char*> contextMenus[] = {
+      {display_, "DisplayMenu"}, {listBox_, "ListBoxMenu"}, {seekBar_, "SeekBarMenu"}};
+  for (const auto& [control, menu] : contextMenus) menus_->AttachContextMenu(control, QLatin1String(menu));
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
   new ListMenuWiring(*session_, *menus_, *this, *listBox_);
   new ListActionWindow(*session_, *messages_, *this);
+  new ListBoxActions(*actions_, session_->List(), *listBox_, this);
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
@@ -226,6 +231,7 @@ void TPlayerForm::WireActions() {
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
+  for (const auto& [control, menu] : contextMenus) keys_->SetContextMenu(control, menus_->Menu(QLatin1String(menu)));
   WireMediaService();
 
   auto* buttons = addToolBar(QStringLiteral("ButtonBar"));
@@ -262,7 +268,7 @@ void TPlayerForm::WireMediaService() {
     status.PlaybackStatus = MprisPlaybackStatus(player.State());
     status.Index = list.PlayIndex();
     status.Title = list.PlayCaption();
-    status.Url = list.PlayFileName();
+    status.Url = MprisUrl(list.PlayFileName());
     status.LengthMs = player.PlayLength();
     status.PositionMs = player.Position();
     status.CanSeek = IsMediaOpen(player.State()) && player.PlayLength() > 0;
@@ -274,6 +280,7 @@ void TPlayerForm::WireMediaService() {
   });
   mpris_->SetMode(static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey));
   connect(&session_->Player(), &Player::StateChanged, mpris_, [this] { mpris_->NotifyChanged(); });
+  connect(&session_->Player(), &Player::Seeked, mpris_, [this](int32_t ms) { mpris_->NotifySeeked(ms); });
 }
 
 void TPlayerForm::WirePlayer() {
@@ -343,6 +350,8 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 void TPlayerForm::DeferredInitialisation() {
   messages_->SetOsdMode(session_->General().OsdMode);
   messages_->SetMessagesOn(true);
+  // Panel 0 shows the player's state until the first message.
+  messages_->SetStatusText(ui_->StateText(session_->Player().State()), 0);
   frame_->FirstPaint();
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
@@ -356,6 +365,8 @@ void TPlayerForm::closeEvent(QCloseEvent* event) {
   // registration-only run is never shown).
   QCoreApplication::quit();
 }
+
+bool TPlayerForm::Ready() const { return session_->Ready(); }
 
 int TPlayerForm::ModalDepth() const { return actions_->Modal().Depth(); }
 

@@ -46,6 +46,11 @@ class TPlayerForm : public QMainWindow {
   // hand-offs are dropped.
   int ModalDepth() const;
 
+  // The catalogue as the window wired it, and whether the deferred start-up
+  // is done (for tests of the composed window).
+  ActionCatalogue& Actions() const { return *actions_; }
+  bool Ready() const;
+
   void ShowWarningBox(const QString& text);
   bool AskAfterFailedExit();
   void ShowStatus(const QString& text);

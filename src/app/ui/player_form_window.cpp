@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QSplitter>
 
+#include "app/messages.h"
 #include "app/session.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/player_form.h"
@@ -19,6 +20,7 @@ void TPlayerForm::WireWindowFrame() {
   parts.ListPanel = listBox_;
   parts.Osd = osd_;
   parts.SetDisplayColor = [this](const QColor& color) { session_->Graph().SetBorderColor(color); };
+  parts.ShowMessage = [this](const Message& message) { messages_->Show(message); };
   frame_ = std::make_unique<WindowFrame>(std::move(parts), *session_, firstInstance_, [this] { return ForceForeground(); });
   // What the menus ask of the window when they open.
   menus_->SetSituation([this] {

@@ -6,6 +6,7 @@
 
 #include "app/command_line_processor.h"
 #include "app/session.h"
+#include "app/ui/playing_window.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
 #include "app/ui/window_states.h"
@@ -34,8 +35,10 @@ WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstIn
   QMainWindow& form = *parts.Form;
   QWidget* list = parts.ListPanel;
   ActionCatalogue& actions = session.Actions();
+  auto showMessage = parts.ShowMessage;
   layout_ = std::make_unique<WindowLayout>(std::move(parts), actions, firstInstance);
-  states_ = std::make_unique<WindowStates>(form, actions);
+  states_ = std::make_unique<WindowStates>(form, actions, showMessage);
+  playing_ = std::make_unique<PlayingWindow>(form, session, *states_, std::move(showMessage));
   commands_ = std::make_unique<WindowCommands>(form, actions, *states_, session.Startup().ProgramFolder);
   drop_ = std::make_unique<WindowDrop>(DropTargets{
       &form, list, [&session] { return session.Ready() && session.Actions().Modal().Depth() == 0; },

@@ -12,6 +12,7 @@
 
 namespace lorvo {
 
+class PlayingWindow;
 class Session;
 class WindowCommands;
 class WindowDrop;
@@ -37,6 +38,7 @@ class WindowFrame {
   Session& session_;
   std::unique_ptr<WindowLayout> layout_;
   std::unique_ptr<WindowStates> states_;
+  std::unique_ptr<PlayingWindow> playing_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<WindowDrop> drop_;
   std::unique_ptr<Sections> sections_;

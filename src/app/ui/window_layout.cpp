@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "app/message_table.h"
 #include "app/stored_appearance.h"
 #include "app/window_placement.h"
 #include "controls/osd_panel.h"
@@ -272,28 +273,42 @@ void WindowLayout::WireToggles() {
     const char* name;
     bool ControlSettings::*value;
     void (WindowLayout::*set)(bool);
+    Toggle message;
   } toggles[] = {
-      {"StatusBarAction", &ControlSettings::StatusBarVisible, &WindowLayout::SetStatusBarVisible},
-      {"MainMenuBarAction", &ControlSettings::MainMenuPanelVisible, &WindowLayout::SetMainMenuPanelVisible},
-      {"ListPanelAction", &ControlSettings::ListPanelVisible, &WindowLayout::SetListPanelVisible},
-      {"TitleBarAction", &ControlSettings::TitleBar, &WindowLayout::SetTitleBar},
+      {"StatusBarAction", &ControlSettings::StatusBarVisible, &WindowLayout::SetStatusBarVisible,
+       Toggle::StatusBarVisible},
+      {"MainMenuBarAction", &ControlSettings::MainMenuPanelVisible, &WindowLayout::SetMainMenuPanelVisible,
+       Toggle::MainMenuPanelVisible},
+      {"ListPanelAction", &ControlSettings::ListPanelVisible, &WindowLayout::SetListPanelVisible,
+       Toggle::ListPanelVisible},
+      {"TitleBarAction", &ControlSettings::TitleBar, &WindowLayout::SetTitleBar, Toggle::TitleBar},
   };
   for (const auto& t : toggles)
-    actions_.SetHandler(QLatin1String(t.name), [this, value = t.value, set = t.set](QAction* sender) {
-      (this->*set)(actions_.ToggleState(sender, values_.*value));
+    actions_.SetHandler(QLatin1String(t.name), [this, t](QAction* sender) {
+      const bool on = actions_.ToggleState(sender, values_.*t.value);
+      (this->*t.set)(on);
+      ShowToggle(t.message, on);
     });
   const struct {
     const char* name;
     int band;
-  } bands[] = {{"MenuBarAction", kMenuBand}, {"ButtonBarAction", kButtonBand}};
+    Toggle message;
+  } bands[] = {{"MenuBarAction", kMenuBand, Toggle::MenuBand}, {"ButtonBarAction", kButtonBand, Toggle::ButtonBand}};
   for (const auto& b : bands)
-    actions_.SetHandler(QLatin1String(b.name), [this, band = b.band](QAction* sender) {
-      SetBandVisible(band, actions_.ToggleState(sender, BandVisible(band)));
+    actions_.SetHandler(QLatin1String(b.name), [this, b](QAction* sender) {
+      const bool on = actions_.ToggleState(sender, BandVisible(b.band));
+      SetBandVisible(b.band, on);
+      ShowToggle(b.message, on);
     });
   actions_.SetHandler(QStringLiteral("AlignListPanelAction"), [this](QAction* sender) {
     const bool right = actions_.ToggleState(sender, values_.ListPanelAlign == kAlignRight);
     SetListPanelAlign(right ? kAlignRight : kAlignLeft);
+    ShowToggle(Toggle::ListPanelAlign, !right);
   });
+}
+
+void WindowLayout::ShowToggle(Toggle toggle, bool on) {
+  if (parts_.ShowMessage) parts_.ShowMessage(ToggleMessage(toggle, on));
 }
 
 void WindowLayout::RefreshChecks() {

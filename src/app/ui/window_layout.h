@@ -23,6 +23,8 @@ namespace lorvo {
 
 class ActionCatalogue;
 class OsdPanel;
+struct Message;
+enum class Toggle;
 
 struct WindowLayoutParts {
   QMainWindow* Form = nullptr;
@@ -30,6 +32,8 @@ struct WindowLayoutParts {
   QWidget* ListPanel = nullptr;
   OsdPanel* Osd = nullptr;
   std::function<void(const QColor&)> SetDisplayColor;  // the display's and the engine's border colour
+  // A row of the message table, for the changes the user makes.
+  std::function<void(const Message&)> ShowMessage;
 };
 
 class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
@@ -63,6 +67,7 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void ApplyListWidth(int splitterWidth);
   void ShowTitleBarStandIn();
   void WireToggles();
+  void ShowToggle(Toggle toggle, bool on);
   void RefreshChecks();
 
   WindowLayoutParts parts_;

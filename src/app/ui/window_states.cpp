@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMainWindow>
 
+#include "app/message_table.h"
 #include "input/action_catalogue.h"
 
 namespace lorvo {
@@ -15,8 +16,9 @@ constexpr int kMaximised = 2;
 
 }  // namespace
 
-WindowStates::WindowStates(QMainWindow& form, ActionCatalogue& actions)
-    : QObject(&form), form_(form), actions_(actions) {
+WindowStates::WindowStates(QMainWindow& form, ActionCatalogue& actions,
+                           std::function<void(const Message&)> showMessage)
+    : QObject(&form), form_(form), actions_(actions), showMessage_(std::move(showMessage)) {
   form_.installEventFilter(this);
   WireActions();
   RefreshActions();
@@ -30,7 +32,7 @@ void WindowStates::Apply(const WindowSettings& values) {
     if (values.WindowState == kMinimised && visible) state |= Qt::WindowMinimized;
     if (values.WindowState == kNormal || values.WindowState == kMaximised || visible) form_.setWindowState(state);
   }
-  if (visible) SetFullScreen(values.FullScreen);
+  if (visible) SwitchFullScreen(values.FullScreen);
 }
 
 void WindowStates::Collect(WindowSettings& values) const {
@@ -40,10 +42,19 @@ void WindowStates::Collect(WindowSettings& values) const {
 }
 
 void WindowStates::SetFullScreen(bool on) {
-  if (form_.isFullScreen() == on) return;
+  if (SwitchFullScreen(on) && showMessage_) showMessage_(ToggleMessage(Toggle::FullScreen, on));
+}
+
+bool WindowStates::SwitchFullScreen(bool on) {
+  if (form_.isFullScreen() == on) return false;
   // Leaving full screen returns to the state before it (maximised or normal).
   form_.setWindowState(on ? form_.windowState() | Qt::WindowFullScreen : form_.windowState() & ~Qt::WindowFullScreen);
   if (!form_.isVisible()) form_.show();
+  return true;
+}
+
+void WindowStates::Unminimise() {
+  if (form_.isMinimized()) form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
 }
 
 void WindowStates::Restore() {
@@ -53,7 +64,7 @@ void WindowStates::Restore() {
 
 void WindowStates::WireActions() {
   actions_.SetHandler(QStringLiteral("FullScreenAction"), [this](QAction* sender) {
-    if (form_.isMinimized()) form_.setWindowState(form_.windowState() & ~Qt::WindowMinimized);
+    Unminimise();
     SetFullScreen(actions_.ToggleState(sender, form_.isFullScreen()));
   });
   actions_.SetHandler(QStringLiteral("RestoreAction"), [this](QAction*) { Restore(); });

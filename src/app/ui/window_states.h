@@ -2,6 +2,7 @@
 // The window's state: normal, minimised, maximised and full screen, as the
 // "Window" section keeps it and as the window-state actions change it.
 #include <QObject>
+#include <functional>
 
 #include "settings/section_owner.h"
 #include "settings/window_section.h"
@@ -11,11 +12,13 @@ class QMainWindow;
 namespace lorvo {
 
 class ActionCatalogue;
+struct Message;
 
 class WindowStates : public QObject, public SectionOwner<WindowSettings> {
   Q_OBJECT
  public:
-  WindowStates(QMainWindow& form, ActionCatalogue& actions);
+  // `showMessage` tells the user of switches to and from full screen.
+  WindowStates(QMainWindow& form, ActionCatalogue& actions, std::function<void(const Message&)> showMessage = {});
 
   // While not allowed, a stored normal, minimised or maximised state is
   // ignored; full screen still follows the stored value.
@@ -25,8 +28,11 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
   void Apply(const WindowSettings& values) override;
   void Collect(WindowSettings& values) const override;
 
+  // Switches and tells the user; reading the stored state switches silently.
   void SetFullScreen(bool on);
   void Restore();
+  // A minimised window comes back to the state it had before.
+  void Unminimise();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -34,9 +40,11 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
  private:
   void WireActions();
   void RefreshActions();
+  bool SwitchFullScreen(bool on);
 
   QMainWindow& form_;
   ActionCatalogue& actions_;
+  std::function<void(const Message&)> showMessage_;
   bool stateAllowed_ = true;
 };
 

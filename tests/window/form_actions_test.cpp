@@ -1,0 +1,420 @@
+// The composed main window on the offscreen platform, wired as the running
+// program wires it: which actions some feature runs, and the keys of the
+// controls' context menus.
+#include "app/ui/player_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QSet>
+#include <QSplitter>
+
+#include "app/ui/status_bar_panels.h"
+#include "controls/osd_panel.h"
+#include "input/action_catalogue.h"
+#include "support/temp_folder.h"
+#include "support/wait_for.h"
+
+namespace lorvo {
+namespace {
+
+struct Awaited {
+  const char* Action;
+  const char* BroughtBy;  // the feature still to come that runs it
+};
+
+constexpr char kPicture[] =
+    "the picture in its window: zoom, aspect, video position,"
+    " window fitting and arrangement (issue 15)";
+constexpr char kMarksAndPictures[] =
+    "seek marks, selection, the position dialog, frame capture, saving,"
+    " copying and printing (issue 16)";
+constexpr char kSoundSpeedColour[] =
+    "sound, speed and colour: volume, balance, mute, rate, streams,"
+    " filters and colour presets (issue 17)";
+constexpr char kTrackInformation[] = "what a track is: track information texts and the properties dialog (issue 18)";
+constexpr char kPlayListWindow[] =
+    "the play list window: file operations, search, pop-up list,"
+    " address box and folder box (issue 19)";
+constexpr char kMouseAndTray[] = "mouse and tray: drag modes and the wheel list (issue 20)";
+constexpr char kFurniture[] = "the window's furniture: tool bands, list bars, automatic hiding and focus (issue 21)";
+constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
+constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
+constexpr char kOptions[] = "the options dialog (issue 24)";
+constexpr char kUpdatePage[] = "the update page: the program has no address to open yet";
+constexpr char kListActions[] = "the play list actions: saving, folders, addresses";
+
+// The actions no feature runs yet. This table only shrinks: an action that
+// gains a handler must leave it.
+constexpr Awaited kAwaited[] = {
+    {"ZoomUpAction", kPicture},
+    {"ZoomDownAction", kPicture},
+    {"ZoomInputAction", kPicture},
+    {"Zoom25Action", kPicture},
+    {"Zoom50Action", kPicture},
+    {"Zoom75Action", kPicture},
+    {"Zoom100Action", kPicture},
+    {"Zoom125Action", kPicture},
+    {"Zoom150Action", kPicture},
+    {"Zoom200Action", kPicture},
+    {"Zoom400Action", kPicture},
+    {"Zoom800Action", kPicture},
+    {"ZoomStretchAction", kPicture},
+    {"AspectInputAction", kPicture},
+    {"Aspect5x4Action", kPicture},
+    {"Aspect4x3Action", kPicture},
+    {"Aspect8x5Action", kPicture},
+    {"Aspect16x9Action", kPicture},
+    {"AspectCustomAction", kPicture},
+    {"AspectVideoAction", kPicture},
+    {"VideoUpAction", kPicture},
+    {"VideoDownAction", kPicture},
+    {"VideoLeftAction", kPicture},
+    {"VideoRightAction", kPicture},
+    {"VideoCenterAction", kPicture},
+    {"VideoModeStretchAction", kPicture},
+    {"VideoModeResetAction", kPicture},
+    {"AutoSizeFormAction", kPicture},
+    {"ResizeFormAction", kPicture},
+    {"CascadeAction", kPicture},
+    {"TileOrizontalAction", kPicture},
+    {"TileVerticalAction", kPicture},
+    {"AllMinimizeAction", kPicture},
+    {"ForegroundAction", kPicture},
+    {"SaveImageAction", kMarksAndPictures},
+    {"PrintImageAction", kMarksAndPictures},
+    {"PrintImageAsAction", kMarksAndPictures},
+    {"Seek0Action", kMarksAndPictures},
+    {"Seek1Action", kMarksAndPictures},
+    {"Seek2Action", kMarksAndPictures},
+    {"Seek3Action", kMarksAndPictures},
+    {"Seek4Action", kMarksAndPictures},
+    {"Seek5Action", kMarksAndPictures},
+    {"Seek6Action", kMarksAndPictures},
+    {"Seek7Action", kMarksAndPictures},
+    {"Seek8Action", kMarksAndPictures},
+    {"Seek9Action", kMarksAndPictures},
+    {"SeekSet0Action", kMarksAndPictures},
+    {"SeekSet1Action", kMarksAndPictures},
+    {"SeekSet2Action", kMarksAndPictures},
+    {"SeekSet3Action", kMarksAndPictures},
+    {"SeekSet4Action", kMarksAndPictures},
+    {"SeekSet5Action", kMarksAndPictures},
+    {"SeekSet6Action", kMarksAndPictures},
+    {"SeekSet7Action", kMarksAndPictures},
+    {"SeekSet8Action", kMarksAndPictures},
+    {"SeekSet9Action", kMarksAndPictures},
+    {"SeekAddAction", kMarksAndPictures},
+    {"SeekClearAction", kMarksAndPictures},
+    {"SeekInputAction", kMarksAndPictures},
+    {"SelStartAction", kMarksAndPictures},
+    {"SelEndAction", kMarksAndPictures},
+    {"SelAllAction", kMarksAndPictures},
+    {"SelCancelAction", kMarksAndPictures},
+    {"SelChangeAction", kMarksAndPictures},
+    {"ClipPositionAction", kMarksAndPictures},
+    {"ClipImageAction", kMarksAndPictures},
+    {"SaveImageAsAction", kMarksAndPictures},
+    {"RateUpAction", kSoundSpeedColour},
+    {"RateDownAction", kSoundSpeedColour},
+    {"RateInputAction", kSoundSpeedColour},
+    {"Rate10Action", kSoundSpeedColour},
+    {"Rate20Action", kSoundSpeedColour},
+    {"Rate30Action", kSoundSpeedColour},
+    {"Rate40Action", kSoundSpeedColour},
+    {"Rate50Action", kSoundSpeedColour},
+    {"Rate60Action", kSoundSpeedColour},
+    {"Rate70Action", kSoundSpeedColour},
+    {"Rate80Action", kSoundSpeedColour},
+    {"Rate90Action", kSoundSpeedColour},
+    {"Rate100Action", kSoundSpeedColour},
+    {"Rate110Action", kSoundSpeedColour},
+    {"Rate120Action", kSoundSpeedColour},
+    {"Rate130Action", kSoundSpeedColour},
+    {"Rate140Action", kSoundSpeedColour},
+    {"Rate150Action", kSoundSpeedColour},
+    {"Rate160Action", kSoundSpeedColour},
+    {"Rate170Action", kSoundSpeedColour},
+    {"Rate180Action", kSoundSpeedColour},
+    {"Rate190Action", kSoundSpeedColour},
+    {"Rate200Action", kSoundSpeedColour},
+    {"ColorInputAction", kSoundSpeedColour},
+    {"ColorDefaultAction", kSoundSpeedColour},
+    {"Color0Action", kSoundSpeedColour},
+    {"Color1Action", kSoundSpeedColour},
+    {"Color2Action", kSoundSpeedColour},
+    {"BrightnessUpAction", kSoundSpeedColour},
+    {"BrightnessDownAction", kSoundSpeedColour},
+    {"BrightnessResetAction", kSoundSpeedColour},
+    {"ContrastUpAction", kSoundSpeedColour},
+    {"ContrastDownAction", kSoundSpeedColour},
+    {"ContrastResetAction", kSoundSpeedColour},
+    {"HueUpAction", kSoundSpeedColour},
+    {"HueDownAction", kSoundSpeedColour},
+    {"HueResetAction", kSoundSpeedColour},
+    {"SaturationUpAction", kSoundSpeedColour},
+    {"SaturationDownAction", kSoundSpeedColour},
+    {"SaturationResetAction", kSoundSpeedColour},
+    {"ColorResetAction", kSoundSpeedColour},
+    {"ResetColorAction", kSoundSpeedColour},
+    {"MuteChangeAction", kSoundSpeedColour},
+    {"MuteEnableAction", kSoundSpeedColour},
+    {"MuteDisableAction", kSoundSpeedColour},
+    {"VolumeUpAction", kSoundSpeedColour},
+    {"VolumeDownAction", kSoundSpeedColour},
+    {"VolumeInputAction", kSoundSpeedColour},
+    {"Volume0Action", kSoundSpeedColour},
+    {"Volume10Action", kSoundSpeedColour},
+    {"Volume20Action", kSoundSpeedColour},
+    {"Volume30Action", kSoundSpeedColour},
+    {"Volume40Action", kSoundSpeedColour},
+    {"Volume50Action", kSoundSpeedColour},
+    {"Volume60Action", kSoundSpeedColour},
+    {"Volume70Action", kSoundSpeedColour},
+    {"Volume80Action", kSoundSpeedColour},
+    {"Volume90Action", kSoundSpeedColour},
+    {"Volume100Action", kSoundSpeedColour},
+    {"BalanceLeftAction", kSoundSpeedColour},
+    {"BalanceRightAction", kSoundSpeedColour},
+    {"BalanceInputAction", kSoundSpeedColour},
+    {"BalanceLeft100Action", kSoundSpeedColour},
+    {"BalanceCenterAction", kSoundSpeedColour},
+    {"BalanceRight100Action", kSoundSpeedColour},
+    {"Filter0Action", kSoundSpeedColour},
+    {"Filter1Action", kSoundSpeedColour},
+    {"Filter2Action", kSoundSpeedColour},
+    {"Filter3Action", kSoundSpeedColour},
+    {"Filter4Action", kSoundSpeedColour},
+    {"Filter5Action", kSoundSpeedColour},
+    {"Filter6Action", kSoundSpeedColour},
+    {"Filter7Action", kSoundSpeedColour},
+    {"Filter8Action", kSoundSpeedColour},
+    {"Filter9Action", kSoundSpeedColour},
+    {"StreamChangeAction", kSoundSpeedColour},
+    {"PropertyAction", kTrackInformation},
+    {"ClipOpenFileNameAction", kTrackInformation},
+    {"ClipTagInfoAction", kTrackInformation},
+    {"ClipTagTitleAction", kTrackInformation},
+    {"ClipTagArtistAction", kTrackInformation},
+    {"ClipTagAlbumAction", kTrackInformation},
+    {"PropertyFileAction", kPlayListWindow},
+    {"RecycleFileAction", kPlayListWindow},
+    {"CopyFileAction", kPlayListWindow},
+    {"SyncListAction", kPlayListWindow},
+    {"DeleteAction", kPlayListWindow},
+    {"SearchAction", kPlayListWindow},
+    {"SearchNextAction", kPlayListWindow},
+    {"PopupListBoxAction", kPlayListWindow},
+    {"AddressExecuteAction", kPlayListWindow},
+    {"AddressBoxRecycleFileAction", kPlayListWindow},
+    {"AddressBoxCopyFileAction", kPlayListWindow},
+    {"AddressBoxPropertyFileAction", kPlayListWindow},
+    {"AddressFileHistoryModeAction", kPlayListWindow},
+    {"AddressPlayHistoryModeAction", kPlayListWindow},
+    {"AddressPlaylistModeAction", kPlayListWindow},
+    {"SubBoxClipAction", kPlayListWindow},
+    {"SubBoxRecycleFileAction", kPlayListWindow},
+    {"SubBoxCopyFileAction", kPlayListWindow},
+    {"SubBoxPropertyFileAction", kPlayListWindow},
+    {"ListBoxCutAction", kPlayListWindow},
+    {"ListBoxClipAction", kPlayListWindow},
+    {"ListBoxDeleteAction", kPlayListWindow},
+    {"ListBoxChangeCaptionAction", kPlayListWindow},
+    {"ListBoxClearInfoAction", kPlayListWindow},
+    {"ListBoxChangeFileAction", kPlayListWindow},
+    {"ListBoxRecycleFileAction", kPlayListWindow},
+    {"ListBoxCopyFileAction", kPlayListWindow},
+    {"ListBoxPropertyFileAction", kPlayListWindow},
+    {"WheelListBoxAction", kMouseAndTray},
+    {"FormDragAction", kMouseAndTray},
+    {"VideoDragAction", kMouseAndTray},
+    {"ZoomDragAction", kMouseAndTray},
+    {"DisplayDragAction", kMouseAndTray},
+    {"AddressBarAction", kFurniture},
+    {"TimeBarAction", kFurniture},
+    {"SoundBarAction", kFurniture},
+    {"ListButtonAction", kFurniture},
+    {"SubBoxAction", kFurniture},
+    {"FocusDisplayAction", kFurniture},
+    {"FocusAddressBoxAction", kFurniture},
+    {"FocusSubBoxAction", kFurniture},
+    {"FocusListBoxAction", kFurniture},
+    {"AlignCoolBarAction", kFurniture},
+    {"HideListPanelAction", kFurniture},
+    {"HideCoolBarAction", kFurniture},
+    {"FixedCoolBarAction", kFurniture},
+    {"FullDisplayAction", kFurniture},
+    {"ShutdownAction", kDesktop},
+    {"HibernateAction", kDesktop},
+    {"StandbyAction", kDesktop},
+    {"LogoffAction", kDesktop},
+    {"CompModeChangeAction", kDesktop},
+    {"CompModeNoneAction", kDesktop},
+    {"CompModeExitAction", kDesktop},
+    {"CompModeShutdownAction", kDesktop},
+    {"CompModeHibernateAction", kDesktop},
+    {"CompModeStandbyAction", kDesktop},
+    {"CompModeLogoffAction", kDesktop},
+    {"PriorityIdleAction", kDesktop},
+    {"PriorityBelowNormalAction", kDesktop},
+    {"PriorityNormalAction", kDesktop},
+    {"PriorityAboveNomalAction", kDesktop},
+    {"PriorityHighAction", kDesktop},
+    {"PriorityRealAction", kDesktop},
+    {"ToolAddAction", kDesktop},
+    {"ToolClearAction", kDesktop},
+    {"Tool0Action", kDesktop},
+    {"Tool1Action", kDesktop},
+    {"Tool2Action", kDesktop},
+    {"Tool3Action", kDesktop},
+    {"Tool4Action", kDesktop},
+    {"Tool5Action", kDesktop},
+    {"Tool6Action", kDesktop},
+    {"Tool7Action", kDesktop},
+    {"Tool8Action", kDesktop},
+    {"Tool9Action", kDesktop},
+    {"LoadConfigAction", kSettingsFiles},
+    {"SaveConfigAction", kSettingsFiles},
+    {"OptionAction", kOptions},
+    {"OptionPlayerAction", kOptions},
+    {"OptionStyleAction", kOptions},
+    {"OptionPlayAction", kOptions},
+    {"OptionListAction", kOptions},
+    {"OptionFileAction", kOptions},
+    {"OptionButtonAction", kOptions},
+    {"OptionNotifyIconAction", kOptions},
+    {"OptionMouseAction", kOptions},
+    {"OptionShortCutAction", kOptions},
+    {"OptionFavoriteAction", kOptions},
+    {"OptionToolAction", kOptions},
+    {"WebSiteAction", kUpdatePage},
+    // Wired by the list actions work.
+    {"SaveListAction", kListActions},
+    {"SaveListAsAction", kListActions},
+    {"ParentDirectoryAction", kListActions},
+    {"PreviousDirectoryAction", kListActions},
+    {"NextDirectoryAction", kListActions},
+    {"SortChangeAction", kListActions},
+    {"UpdateAction", kListActions},
+    {"ListBoxPasteAction", kListActions},
+    {"OpenAddressAction", kListActions},
+    {"AddAddressAction", kListActions},
+    {"AddDirectoryAction", kListActions},
+    {"BrowseAction", kListActions},
+    {"AddPositionAction", kListActions},
+};
+
+class FormActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder.MakeFolder(QStringLiteral("Preferences"));
+    StartupState startup;
+    startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder.Path();
+    form = std::make_unique<TPlayerForm>(startup, QString());
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(test::WaitFor([this] { return form->Ready(); }, 30000));
+  }
+
+  // The play list's view: the list widget beside the display.
+  QListWidget* ListBox() const {
+    for (QListWidget* list : form->findChildren<QListWidget*>())
+      if (qobject_cast<QSplitter*>(list->parentWidget())) return list;
+    return nullptr;
+  }
+  void Focus(QWidget* control) {
+    control->setFocus();
+    ASSERT_TRUE(test::WaitFor([control] { return QApplication::focusWidget() == control; }, 10000));
+  }
+  void Press(int key) {
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+  // Replaces the handlers of these actions with ones that record their runs.
+  void Record(std::initializer_list<const char*> names) {
+    for (const char* name : names)
+      form->Actions().SetHandler(QLatin1String(name), [this](QAction* sender) { ran << sender->objectName(); });
+  }
+
+  test::TempFolder folder;
+  std::unique_ptr<TPlayerForm> form;
+  QStringList ran;
+};
+
+TEST_F(FormActionsTest, EveryActionIsRunBySomeFeatureExceptThoseStillToCome) {
+  const ActionCatalogue& actions = form->Actions();
+  QSet<QString> awaited;
+  for (const Awaited& row : kAwaited) {
+    EXPECT_TRUE(actions.Find(QLatin1String(row.Action))) << row.Action << " is no action";
+    awaited.insert(QString::fromLatin1(row.Action).toCaseFolded());
+  }
+  EXPECT_EQ(static_cast<size_t>(awaited.size()), std::size(kAwaited)) << "an action is listed twice";
+  QStringList unhandled, handledButListed;
+  int handled = 0;
+  for (int i = 0; i < actions.Count(); ++i) {
+    const QString name = actions.At(i)->objectName();
+    const bool listed = awaited.contains(name.toCaseFolded());
+    if (actions.HasHandler(i)) {
+      ++handled;
+      if (listed) handledButListed << name;
+    } else if (!listed) {
+      unhandled << name;
+    }
+  }
+  EXPECT_TRUE(unhandled.isEmpty()) << "no handler: " << unhandled.join(u' ').toStdString();
+  EXPECT_TRUE(handledButListed.isEmpty())
+      << "handled, take off the table: " << handledButListed.join(u' ').toStdString();
+  std::printf("%d of %d actions have a handler\n", handled, actions.Count());
+}
+
+TEST_F(FormActionsTest, TheStatusBarShowsTheStateAndTheWindowsMessages) {
+  const auto* bar = form->findChild<StatusBarPanels*>();
+  const auto* osd = form->findChild<OsdPanel*>();
+  ASSERT_TRUE(bar && osd);
+  EXPECT_EQ(bar->PanelText(0), QStringLiteral("待機中"));
+
+  ActionCatalogue& actions = form->Actions();
+  EXPECT_TRUE(actions.Execute(u"PlayModeRandomAction"));
+  EXPECT_EQ(bar->PanelText(0), actions.Find(u"PlayModeRandomAction")->toolTip());
+  EXPECT_TRUE(actions.Execute(u"SortFileNameAction"));
+  EXPECT_EQ(bar->PanelText(0), QStringLiteral("並べ替え: 名前 (昇順)"));
+  // Without the status bar the messages show over the video.
+  EXPECT_TRUE(actions.Execute(u"StatusBarAction"));
+  EXPECT_EQ(osd->Text(), QStringLiteral("ステータスバー非表示"));
+  EXPECT_TRUE(actions.Execute(u"FullScreenAction"));
+  EXPECT_EQ(osd->Text(), QStringLiteral("フルスクリーン"));
+}
+
+TEST_F(FormActionsTest, SpaceOnAnEmptyStartAsksForAnAddress) {
+  // Nothing in the list and nothing in the history to reopen.
+  Record({"OpenAddressAction"});
+  Press(Qt::Key_Space);
+  EXPECT_EQ(ran, QStringList{"OpenAddressAction"});
+}
+
+TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
+  // Return is both the list box's "play" and the window's wheel list.
+  Record({"ListBoxOpenAction", "WheelListBoxAction"});
+  QListWidget* list = ListBox();
+  ASSERT_TRUE(list);
+  if (!list->isVisible()) EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  Focus(list);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(ran, QStringList{"ListBoxOpenAction"});
+
+  // Without a control in focus the window's own key applies.
+  ran.clear();
+  list->clearFocus();
+  ASSERT_EQ(QApplication::focusWidget(), nullptr);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(ran, QStringList{"WheelListBoxAction"});
+}
+
+}  // namespace
+}  // namespace lorvo
