@@ -15,6 +15,7 @@
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
+#include "platform/instance_channel.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -45,7 +46,6 @@ constexpr char kDesktop[] = "the player in the desktop: external tools, power an
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
 constexpr char kOptions[] = "the options dialog (issue 24)";
 constexpr char kUpdatePage[] = "the update page: the program has no address to open yet";
-constexpr char kListActions[] = "the play list actions: saving, folders, addresses";
 
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
@@ -291,20 +291,6 @@ constexpr Awaited kAwaited[] = {
     {"OptionFavoriteAction", kOptions},
     {"OptionToolAction", kOptions},
     {"WebSiteAction", kUpdatePage},
-    // Wired by the list actions work.
-    {"SaveListAction", kListActions},
-    {"SaveListAsAction", kListActions},
-    {"ParentDirectoryAction", kListActions},
-    {"PreviousDirectoryAction", kListActions},
-    {"NextDirectoryAction", kListActions},
-    {"SortChangeAction", kListActions},
-    {"UpdateAction", kListActions},
-    {"ListBoxPasteAction", kListActions},
-    {"OpenAddressAction", kListActions},
-    {"AddAddressAction", kListActions},
-    {"AddDirectoryAction", kListActions},
-    {"BrowseAction", kListActions},
-    {"AddPositionAction", kListActions},
 };
 
 class FormActionsTest : public ::testing::Test {
@@ -313,7 +299,7 @@ class FormActionsTest : public ::testing::Test {
     folder.MakeFolder(QStringLiteral("Preferences"));
     StartupState startup;
     startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder.Path();
-    form = std::make_unique<TPlayerForm>(startup, QString());
+    form = std::make_unique<TPlayerForm>(startup, nullptr);
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(test::WaitFor([this] { return form->Ready(); }, 30000));
