@@ -18,11 +18,14 @@
 
 namespace lorvo::fuzz {
 
-// ASX keeps a name in quotes inside an element that ends at the first "/>":
-// options stay inside the quoted name, which then names no media, and a name
-// holding "/>" ends the element early.
-inline bool AsxCanHold(const TrackEntry& entry) {
-  return (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
+// ASX keeps a name in quotes inside an element that ends at the first "/>",
+// and reads back only names of media or addresses: options stay inside the
+// quoted name, which then names no media, a name holding "/>" ends the
+// element early, and an item that read as a track text with options may have
+// become a name of nothing playable.
+inline bool AsxCanHold(const FileTypes& types, const TrackEntry& entry) {
+  const bool playable = (IsInternetAddress(entry.Text) || types.IsMediaFile(entry.Text)) && !types.IsPlayListFile(entry.Text);
+  return playable && (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
 }
 
 }  // namespace lorvo::fuzz
@@ -38,7 +41,8 @@ inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size)
   if (!written) return;
   const auto again = files.ReadPlayListBytes(path, *written);
   if (lorvo::PlayListFile::FormatOf(path) == lorvo::PlayListFile::Format::Asx &&
-      !std::all_of(entries->begin(), entries->end(), lorvo::fuzz::AsxCanHold))
+      !std::all_of(entries->begin(), entries->end(),
+                   [](const lorvo::TrackEntry& entry) { return lorvo::fuzz::AsxCanHold(types, entry); }))
     return;
   // An empty list writes a file that no reader recognises.
   if (entries->isEmpty() ? again.has_value() : again != entries) std::abort();
