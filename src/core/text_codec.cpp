@@ -24,7 +24,7 @@ QStringDecoder Utf8Decoder() {
 bool ReadsAsUtf8(QByteArrayView bytes) {
   if (IsAscii(bytes)) return false;
   QStringDecoder utf8 = Utf8Decoder();
-  (void)utf8.decode(bytes);
+  const QString text = utf8.decode(bytes);  // decoding happens on conversion
   return !utf8.hasError();
 }
 }  // namespace
