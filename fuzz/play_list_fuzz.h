@@ -28,6 +28,16 @@ inline bool AsxCanHold(const FileTypes& types, const TrackEntry& entry) {
   return playable && (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
 }
 
+// A value that is itself an option name is read as the next option, which no
+// writer can avoid.
+inline bool ValuesReadBack(const TrackEntry& entry) {
+  const TFileInfo info = DecodeTrack(entry.Text);
+  for (const QString& value : {info.ListName, info.Caption})
+    for (const char* option : {"/l", "/n", "/p", "/s", "/e", "/c"})
+      if (value.compare(QLatin1String(option), Qt::CaseInsensitive) == 0) return false;
+  return true;
+}
+
 }  // namespace lorvo::fuzz
 
 inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size) {
@@ -44,6 +54,7 @@ inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size)
       !std::all_of(entries->begin(), entries->end(),
                    [](const lorvo::TrackEntry& entry) { return lorvo::fuzz::AsxCanHold(types, entry); }))
     return;
+  if (!std::all_of(entries->begin(), entries->end(), lorvo::fuzz::ValuesReadBack)) return;
   // An empty list writes a file that no reader recognises.
   if (entries->isEmpty() ? again.has_value() : again != entries) std::abort();
 }
