@@ -18,11 +18,24 @@
 
 namespace lorvo::fuzz {
 
-// ASX keeps a name in quotes inside an element that ends at the first "/>":
-// options stay inside the quoted name, which then names no media, and a name
-// holding "/>" ends the element early.
-inline bool AsxCanHold(const TrackEntry& entry) {
-  return (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
+// ASX keeps a name in quotes inside an element that ends at the first "/>",
+// and reads back only names of media or addresses: options stay inside the
+// quoted name, which then names no media, a name holding "/>" ends the
+// element early, and an item that read as a track text with options may have
+// become a name of nothing playable.
+inline bool AsxCanHold(const FileTypes& types, const TrackEntry& entry) {
+  const bool playable = (IsInternetAddress(entry.Text) || types.IsMediaFile(entry.Text)) && !types.IsPlayListFile(entry.Text);
+  return playable && (!HasTrackOptions(entry.Text) || IsInternetAddress(entry.Text)) && !entry.Text.contains(u"/>");
+}
+
+// A value that is itself an option name is read as the next option, which no
+// writer can avoid.
+inline bool ValuesReadBack(const TrackEntry& entry) {
+  const TFileInfo info = DecodeTrack(entry.Text);
+  for (const QString& value : {info.ListName, info.Caption})
+    for (const char* option : {"/l", "/n", "/p", "/s", "/e", "/c"})
+      if (value.compare(QLatin1String(option), Qt::CaseInsensitive) == 0) return false;
+  return true;
 }
 
 }  // namespace lorvo::fuzz
@@ -38,8 +51,10 @@ inline void FuzzPlayListFile(const char* name, const uint8_t* data, size_t size)
   if (!written) return;
   const auto again = files.ReadPlayListBytes(path, *written);
   if (lorvo::PlayListFile::FormatOf(path) == lorvo::PlayListFile::Format::Asx &&
-      !std::all_of(entries->begin(), entries->end(), lorvo::fuzz::AsxCanHold))
+      !std::all_of(entries->begin(), entries->end(),
+                   [](const lorvo::TrackEntry& entry) { return lorvo::fuzz::AsxCanHold(types, entry); }))
     return;
+  if (!std::all_of(entries->begin(), entries->end(), lorvo::fuzz::ValuesReadBack)) return;
   // An empty list writes a file that no reader recognises.
   if (entries->isEmpty() ? again.has_value() : again != entries) std::abort();
 }

@@ -88,9 +88,12 @@ QString ReadableRelative(const QString& relative) {
 }
 
 // A relative name with "\" would read back with "/" in its place: such a
-// name stays absolute.
-QString Relative(const QString& relative, const QString& path) {
-  return relative.contains(u'\\') ? path : ReadableRelative(relative);
+// name stays absolute. A folder named with its trailing "/" keeps it, so that
+// it reads back as a folder.
+QString Relative(QString relative, const QString& path) {
+  if (relative.contains(u'\\')) return path;
+  if (path.endsWith(u'/') && !relative.endsWith(u'/')) relative += u'/';
+  return ReadableRelative(relative);
 }
 }  // namespace
 
@@ -116,7 +119,7 @@ QString RelativeName(const QString& path, const QString& baseFolder) {
     result += fileParts[i];
     result += u'/';
   }
-  if (result.isEmpty()) return QStringLiteral(".");
+  if (result.isEmpty()) return Relative(QStringLiteral("."), path);
   if (fileParts.size() > common) result.chop(1);  // the root keeps its "/", as Qt writes it
   return Relative(result, path);
 }

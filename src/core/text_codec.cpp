@@ -10,6 +10,23 @@ namespace {
 constexpr char kUtf8Bom[] = "\xEF\xBB\xBF";
 // ICU's "windows-31j" is Microsoft's code page 932, with its NEC and IBM rows.
 constexpr char kCp932Name[] = "windows-31j";
+
+bool IsAscii(QByteArrayView bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// UTF-8, keeping a U+FEFF at the start as the text's own first character.
+QStringDecoder Utf8Decoder() {
+  return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
+// Bytes without the mark that read as UTF-8.
+bool ReadsAsUtf8(QByteArrayView bytes) {
+  if (IsAscii(bytes)) return false;
+  QStringDecoder utf8 = Utf8Decoder();
+  const QString text = utf8.decode(bytes);  // decoding happens on conversion
+  return !utf8.hasError();
+}
 }  // namespace
 
 QString DecodeCp932(QByteArrayView bytes) {
@@ -26,20 +43,10 @@ std::optional<QByteArray> EncodeCp932(QStringView text) {
   return bytes;
 }
 
-namespace {
-
-bool IsAscii(QByteArrayView bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
-
 StoredText ReadStoredText(QByteArrayView bytes) {
   const bool marked = bytes.startsWith(kUtf8Bom);
   if (marked || !IsAscii(bytes)) {
-    // Without the mark a U+FEFF at the start is the text's own first character too.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8 = Utf8Decoder();
     QString text = utf8.decode(marked ? bytes.sliced(3) : bytes);
     if (marked || !utf8.hasError()) return {std::move(text), true, !utf8.hasError()};
   }
@@ -53,7 +60,10 @@ StoredText ReadStoredText(QByteArrayView bytes) {
 QString DecodeStoredText(QByteArrayView bytes) { return ReadStoredText(bytes).text; }
 
 QByteArray EncodeStoredText(QStringView text) {
-  if (auto cp932 = EncodeCp932(text)) return *cp932;
+  // Rare code page 932 bytes are valid UTF-8 too ("ﾂ｢" is "¢"): such a text
+  // is written as UTF-8 with the mark, so it reads back as written.
+  const auto cp932 = EncodeCp932(text);
+  if (cp932 && !ReadsAsUtf8(*cp932)) return *cp932;
   return EncodeUtf8WithMark(text);
 }
 

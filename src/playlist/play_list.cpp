@@ -106,27 +106,33 @@ void PlayList::ShowLoadResult(bool found) {
 
 TFileList PlayList::ExpandItems(const QStringList& items) {
   TFileList work;
-  for (const QString& item : items) {
-    if (IsFile(item)) {
+  // One look at the disk per item: 100,000 dropped names must stay quick.
+  QList<bool> folders(items.size(), false);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QString& item = items[i];
+    const QFileInfo info = item.isEmpty() ? QFileInfo() : QFileInfo(item);
+    if (info.isFile()) {
       // Lengths read from a play list file stay with their entries, so an
       // automatic save writes them back unchanged.
       if (IsPlayListFile(item))
         work += sources_.ReadPlayListFile(item);
       else if (sources_.IsMediaFile(item))
         work.append({item, 0});
-    } else if (IsFolder(item)) {
+    } else if (info.isDir()) {
+      folders[i] = true;
       work += EntriesOf(sources_.ScanFolder(item));
     } else if (HasTrackOptions(item) || IsInternetAddress(item)) {
       work.append({item, 0});
     }
   }
   // Named files of no known type (and missing names) still enter the list,
-  // after the rest, each once; a set keeps 100,000 dropped names quick.
+  // after the rest, each once (ignoring case).
   QSet<QString> held;
   held.reserve(work.size() + items.size());
   for (const TrackEntry& entry : work) held.insert(FoldedText(entry.Text));
-  for (const QString& item : items) {
-    if (item.isEmpty() || IsFolder(item) || IsPlayListFile(item)) continue;
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    const QString& item = items[i];
+    if (item.isEmpty() || folders[i] || IsPlayListFile(item)) continue;
     const QString key = FoldedText(item);
     if (held.contains(key)) continue;
     held.insert(key);

@@ -44,11 +44,13 @@ TEST(PathRules, StoredNamesAndResolution) {
   // Relative names agree with Qt's own for every shape of absolute names.
   const char* names[] = {"/", "/music", "/music/", "/music/sub/a.mp3", "/music//sub/./b/../a.mp3", "/mus",
                          "/musicx/a.mp3", "/other/deep/er/x", "/a b/ü/曲.mp3"};
+  // A folder named with its trailing "/" keeps it.
   for (const char* a : names)
-    for (const char* b : names)
-      EXPECT_EQ(RelativeName(QString::fromUtf8(a), QString::fromUtf8(b)),
-                QDir(QString::fromUtf8(b)).relativeFilePath(QString::fromUtf8(a)))
-          << a << " from " << b;
+    for (const char* b : names) {
+      QString qt = QDir(QString::fromUtf8(b)).relativeFilePath(QString::fromUtf8(a));
+      if (QByteArray(a).endsWith('/') && !qt.endsWith(u'/')) qt += u'/';
+      EXPECT_EQ(RelativeName(QString::fromUtf8(a), QString::fromUtf8(b)), qt) << a << " from " << b;
+    }
   EXPECT_TRUE(SameFileName(QStringLiteral("/a//b/./c"), QStringLiteral("/a/b/c")));
   EXPECT_FALSE(SameFileName(QStringLiteral("/a/B"), QStringLiteral("/a/b")));
 }
@@ -88,6 +90,8 @@ TEST(PathRules, NamesReadBackAsWritten) {
       {u"/music/a:b.mp3", u"./a:b.mp3"},        // not a drive on Windows
       {u"/music/x\\y.mp3", u"/music/x\\y.mp3"},  // would read back as x/y.mp3
       {u"/music/sub/#2.wav", u"sub/#2.wav"},
+      {u"/music/sub/", u"sub/"},                // still a folder when read back
+      {u"/music/", u"./"},
   };
   for (const Written& c : written) {
     const QString relative = RelativeName(QString::fromUtf16(c.path), QStringLiteral("/music/"));

@@ -31,6 +31,8 @@ TEST(TextCodec, StoredTextChoosesCp932OrUtf8WithMark) {
       // A name that begins with U+FEFF keeps it behind the file's own mark.
       {QStringLiteral("\uFEFF한.mp3"), true},
       {QString(), false},
+      // Its code page 932 bytes C2 A2 would read back as UTF-8 "¢".
+      {QStringLiteral("ﾂ｢.mp3"), true},
   };
   for (const Case& c : cases) {
     const QByteArray bytes = EncodeStoredText(c.text);
