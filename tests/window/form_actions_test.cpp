@@ -394,8 +394,10 @@ TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
   Press(Qt::Key_Return);
   EXPECT_EQ(ran, QStringList{"ListBoxOpenAction"});
 
-  // Without a control in focus the window's own key applies.
+  // Without a control in focus the window's own key applies (the wheel list
+  // needs entries; the list's own enabling is tested with the list actions).
   ran.clear();
+  form->Actions().SetEnabled(form->Actions().Find(u"WheelListBoxAction"), true);
   list->clearFocus();
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   Press(Qt::Key_Return);
