@@ -49,9 +49,10 @@ struct ChannelMeter {
     gst_buffer_unmap(buffer, &map);
   }
 
-  double Rms(double sum) {
+  // The sum is read under the lock: the audio thread may still be adding.
+  double Rms(double ChannelMeter::*channel) {
     std::lock_guard lock(mutex);
-    return frames ? std::sqrt(sum / frames) : 0.0;
+    return frames ? std::sqrt(this->*channel / frames) : 0.0;
   }
   void Reset() {
     std::lock_guard lock(mutex);
@@ -228,28 +229,28 @@ TEST_F(GstBackendTest, CommonFiltersWorkOnThePictureAndABrokenOneIsLeftOut) {
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
   Measure();
-  const double full = meter_.Rms(meter_.left);
+  const double full = meter_.Rms(&ChannelMeter::left);
   ASSERT_GT(full, 0.1);
-  EXPECT_NEAR(meter_.Rms(meter_.right), full, full * 0.05);
+  EXPECT_NEAR(meter_.Rms(&ChannelMeter::right), full, full * 0.05);
 
   ASSERT_TRUE(backend_.SetVolume(DecibelOfVolume(5000)));
   Measure();
-  EXPECT_NEAR(meter_.Rms(meter_.left), full / 2, full * 0.05);
+  EXPECT_NEAR(meter_.Rms(&ChannelMeter::left), full / 2, full * 0.05);
 
   ASSERT_TRUE(backend_.SetVolume(0));
   ASSERT_TRUE(backend_.SetBalance(DecibelOfBalance(-10000)));
   Measure();
-  EXPECT_NEAR(meter_.Rms(meter_.left), full, full * 0.05);
-  EXPECT_EQ(meter_.Rms(meter_.right), 0.0);
+  EXPECT_NEAR(meter_.Rms(&ChannelMeter::left), full, full * 0.05);
+  EXPECT_EQ(meter_.Rms(&ChannelMeter::right), 0.0);
 
   ASSERT_TRUE(backend_.SetBalance(DecibelOfBalance(5000)));
   Measure();
-  EXPECT_NEAR(meter_.Rms(meter_.left), full / 2, full * 0.05);
-  EXPECT_NEAR(meter_.Rms(meter_.right), full, full * 0.05);
+  EXPECT_NEAR(meter_.Rms(&ChannelMeter::left), full / 2, full * 0.05);
+  EXPECT_NEAR(meter_.Rms(&ChannelMeter::right), full, full * 0.05);
 
   ASSERT_TRUE(backend_.SetVolume(kSilence));
   Measure();
-  EXPECT_EQ(meter_.Rms(meter_.left), 0.0);
+  EXPECT_EQ(meter_.Rms(&ChannelMeter::left), 0.0);
 }
 
 TEST_F(GstBackendTest, ReportsAVideoSizeChangeOnceWhilePlaying) {
