@@ -110,7 +110,7 @@ TEST_F(SessionTest, ThePlayStateComesBackWithOrWithoutTheList) {
       auto session = Make({QStringLiteral("media/clip.avi"), QStringLiteral("elsewhere/other.avi")});
       session->FirstPaint(true);
       ASSERT_TRUE(IsMediaOpen(session->Player().State()));
-      ASSERT_EQ(session->List().PlayText(), clip);
+      ASSERT_EQ(session->List().PlayFileName(), clip);
       session->General().RestorePlayList = c.restoreList;
       session->General().RestorePlayState = c.restoreState;
       session->Close();
@@ -119,7 +119,7 @@ TEST_F(SessionTest, ThePlayStateComesBackWithOrWithoutTheList) {
     restarted->FirstPaint(true);
     EXPECT_EQ(restarted->List().TrackCount(), c.tracks);
     EXPECT_EQ(IsMediaOpen(restarted->Player().State()), c.open);
-    if (c.open) EXPECT_EQ(restarted->List().PlayText(), clip);
+    if (c.open) EXPECT_EQ(restarted->List().PlayFileName(), clip);
     restarted->Close();
   }
 }
