@@ -11,11 +11,6 @@ namespace {
 
 class EngineE2E : public test::ProgramE2E {
  protected:
-  // A settings file of this version with `general` as its General keys.
-  void WriteGeneral(const QByteArray& general) {
-    WriteSettings("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n" + general + "\r\n");
-  }
-
   // A WebM clip of `frames` frames at 25 per second in the given size; empty on failure.
   QString MakeSizedClip(const QString& name, int frames, const QString& pattern, QSize size) {
     QProcess make;

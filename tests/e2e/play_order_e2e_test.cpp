@@ -8,11 +8,6 @@ namespace {
 
 class PlayOrderE2E : public test::ProgramE2E {
  protected:
-  // A settings file of this version with `general` as its General keys.
-  void WriteGeneral(const QByteArray& general) {
-    WriteSettings("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n" + general + "\r\n");
-  }
-
   // The position logged with the first change to `state` after the first
   // `from` characters of the log, -1 when there was none.
   int PositionAt(QProcess& p, int state, qsizetype from = 0) {

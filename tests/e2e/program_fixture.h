@@ -184,6 +184,10 @@ class ProgramE2E : public ::testing::Test {
   // tests look for ASCII keys only).
   QByteArray Settings() const { return tmp_.Read(QStringLiteral("program/LorvoPlayer.ini")); }
   void WriteSettings(const QByteArray& text) const { tmp_.Write(QStringLiteral("program/LorvoPlayer.ini"), text); }
+  // A settings file of this version with `general` as its General keys.
+  void WriteGeneral(const QByteArray& general) const {
+    WriteSettings("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n" + general + "\r\n");
+  }
 
   TempFolder tmp_;
   QString program_, runtime_, media_;
