@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "bench_timer.h"
-#include "playlist/file_sort_list.h"
+#include "playlist/sorting/file_sort_list.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

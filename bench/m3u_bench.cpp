@@ -4,7 +4,7 @@
 
 #include "bench_timer.h"
 #include "playlist/file_types.h"
-#include "playlist/play_list_file.h"
+#include "playlist/formats/play_list_file.h"
 #include "playlist/track_text.h"
 
 int main(int argc, char** argv) {

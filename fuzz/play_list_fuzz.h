@@ -13,7 +13,7 @@
 
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
-#include "playlist/play_list_file.h"
+#include "playlist/formats/play_list_file.h"
 #include "playlist/track_text.h"
 
 namespace lorvo::fuzz {

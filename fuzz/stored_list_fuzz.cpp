@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "core/path_rules.h"
-#include "playlist/stored_list_file.h"
+#include "playlist/history/stored_list_file.h"
 #include "playlist/track_text.h"
 
 namespace {

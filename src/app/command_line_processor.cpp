@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/shortcut_resolver.h"
+#include "playlist/shortcut_resolver.h"
 #include "core/path_rules.h"
 #include "playlist/track_text.h"
 

@@ -4,7 +4,7 @@
 #include "playback/player.h"
 #include "playlist/play_list_settings.h"
 #include "playlist/play_list_sources.h"
-#include "playlist/stored_list_file.h"
+#include "playlist/history/stored_list_file.h"
 #include "settings/general_settings_target.h"
 
 namespace lorvo {

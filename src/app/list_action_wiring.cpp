@@ -6,8 +6,8 @@
 #include "playlist/file_types.h"
 #include "playlist/folder_navigator.h"
 #include "playlist/list_actions.h"
-#include "playlist/play_list_file.h"
-#include "playlist/play_list_saver.h"
+#include "playlist/formats/play_list_file.h"
+#include "playlist/formats/play_list_saver.h"
 #include "playlist/play_list_sources.h"
 #include "playlist/track_open_actions.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/message_sink.h"
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/window_caption.h"
 
 namespace lorvo {

@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/session.h"
 #include "input/action_catalogue.h"
 #include "input/action_families.h"

@@ -3,7 +3,7 @@
 // sort mode and the sort direction, each a row of the message table.
 #include <QMetaObject>
 
-#include "playlist/sort_mode_control.h"
+#include "playlist/sorting/sort_mode_control.h"
 
 namespace lorvo {
 

@@ -5,7 +5,7 @@
 
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
-#include "playlist/xp_sort_list.h"
+#include "playlist/sorting/xp_sort_list.h"
 
 namespace lorvo {
 namespace {

@@ -6,9 +6,9 @@
 #include "input/action_families.h"
 #include "playlist/folder_navigator.h"
 #include "playlist/play_list.h"
-#include "playlist/play_list_saver.h"
+#include "playlist/formats/play_list_saver.h"
 #include "playlist/play_list_sources.h"
-#include "playlist/sort_mode_control.h"
+#include "playlist/sorting/sort_mode_control.h"
 
 namespace lorvo {
 namespace {

@@ -4,8 +4,8 @@
 // at any time.
 #include "playlist/file_types.h"
 #include "playlist/folder_scanner.h"
-#include "playlist/play_list_file.h"
-#include "playlist/play_list_sort.h"
+#include "playlist/formats/play_list_file.h"
+#include "playlist/sorting/play_list_sort.h"
 #include "playlist/track_sources.h"
 
 namespace lorvo {

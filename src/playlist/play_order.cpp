@@ -5,7 +5,7 @@
 
 #include "core/path_rules.h"
 #include "playlist/completion_mode.h"
-#include "playlist/play_history.h"
+#include "playlist/history/play_history.h"
 #include "playlist/play_list.h"
 #include "playlist/playback_control.h"
 #include "playlist/random_choice.h"

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "app/shortcut_resolver.h"
+#include "playlist/shortcut_resolver.h"
 #include "support/temp_folder.h"
 
 namespace lorvo {

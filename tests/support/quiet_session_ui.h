@@ -3,7 +3,7 @@
 // a window: it records warnings and the failed-exit question and shows nothing.
 #include <QStringList>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/session.h"
 #include "playback/skip_messages.h"
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "app/history_actions.h"
+#include "playlist/history/history_actions.h"
 
 class QButtonGroup;
 class QListWidget;

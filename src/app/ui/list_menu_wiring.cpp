@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <algorithm>
 
-#include "app/favorite_actions.h"
-#include "app/history_actions.h"
-#include "app/list_menus.h"
+#include "playlist/history/favorite_actions.h"
+#include "playlist/history/history_actions.h"
+#include "playlist/history/list_menus.h"
 #include "app/session.h"
 #include "app/ui/history_dialog.h"
 #include "app/ui/list_action_window.h"
@@ -16,11 +16,11 @@
 #include "app/ui/player_form.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
-#include "playlist/favorite_commands.h"
+#include "playlist/history/favorite_commands.h"
 #include "playlist/play_list.h"
-#include "playlist/play_list_file.h"
-#include "playlist/play_list_saver.h"
-#include "playlist/sort_mode_control.h"
+#include "playlist/formats/play_list_file.h"
+#include "playlist/formats/play_list_saver.h"
+#include "playlist/sorting/sort_mode_control.h"
 
 namespace lorvo {
 

@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/messages.h"
 #include "app/message_sink.h"
 #include "app/session.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMainWindow>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/session.h"
 #include "app/ui/window_states.h"
 #include "input/action_catalogue.h"

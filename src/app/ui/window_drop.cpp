@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "app/shortcut_resolver.h"
+#include "playlist/shortcut_resolver.h"
 #include "playlist/track_commands.h"
 
 namespace lorvo {

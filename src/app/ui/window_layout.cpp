@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "app/stored_appearance.h"
 #include "app/window_placement.h"
 #include "controls/osd_panel.h"

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QMainWindow>
 
-#include "app/message_table.h"
+#include "core/message_table.h"
 #include "input/action_catalogue.h"
 
 namespace lorvo {

@@ -1,0 +1,276 @@
+#include "core/message_table.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/time_text.h"
+
+namespace lorvo {
+
+namespace {
+
+struct ToggleRow {
+  Toggle Id;
+  const char16_t* On;
+  const char16_t* Off;
+  const char16_t* TrayTitle;
+};
+constexpr std::array kToggleRows{
+    ToggleRow{Toggle::SelectRepeat, u"選択リピート", u"選択リピート解除", nullptr},
+    ToggleRow{Toggle::ResetRate, u"開くとき速度を元に戻す", u"開くとき速度を保持", nullptr},
+    ToggleRow{Toggle::TitleBar, u"タイトルバー表示", u"タイトルバー非表示", nullptr},
+    ToggleRow{Toggle::FullScreen, u"フルスクリーン", u"フルスクリーン解除", nullptr},
+    ToggleRow{Toggle::StayOnTop, u"常に手前に表示", u"常に手前に表示を解除", nullptr},
+    ToggleRow{Toggle::CoolBarHide, u"ツールバーを隠す", u"ツールバーを表示", nullptr},
+    ToggleRow{Toggle::ListPanelHide, u"リストバーを隠す", u"リストバーを表示", nullptr},
+    ToggleRow{Toggle::FullDisplay, u"コントロールを隠す", u"コントロールを表示", nullptr},
+    ToggleRow{Toggle::AutoSizeForm, u"ウィンドウ連動", u"ウィンドウ非連動", nullptr},
+    ToggleRow{Toggle::ResetColor, u"開くときカラーを元に戻す", u"開くときカラーを保持", nullptr},
+    ToggleRow{Toggle::ResetSound, u"音声を元に戻す", u"音声を維持", nullptr},
+    ToggleRow{Toggle::CoolBarFixed, u"ツールバーを固定", u"ツールバーを固定解除", nullptr},
+    ToggleRow{Toggle::MenuBand, u"メニューバー表示", u"メニューバー非表示", nullptr},
+    ToggleRow{Toggle::ButtonBand, u"ボタンバー表示", u"ボタンバー非表示", nullptr},
+    ToggleRow{Toggle::VolumeBand, u"ボリュームバー表示", u"ボリュームバー非表示", nullptr},
+    ToggleRow{Toggle::TimeBand, u"シークバー表示", u"シークバー非表示", nullptr},
+    ToggleRow{Toggle::AddressBand, u"アドレスバー表示", u"アドレスバー非表示", nullptr},
+    ToggleRow{Toggle::MainMenuPanelVisible, u"メインメニュー表示", u"メインメニュー非表示", nullptr},
+    ToggleRow{Toggle::StatusBarVisible, u"ステータスバー表示", u"ステータスバー非表示", nullptr},
+    ToggleRow{Toggle::ListPanelVisible, u"リストバー表示", u"リストバー非表示", nullptr},
+    ToggleRow{Toggle::SubBoxPanelVisible, u"リストフォルダバー表示", u"リストフォルダバー非表示", nullptr},
+    ToggleRow{Toggle::ListButtonPanelVisible, u"リストボタンバー表示", u"リストボタンバー非表示", nullptr},
+    ToggleRow{Toggle::ListPanelAlign, u"リストバー左配置", u"リストバー右配置", nullptr},
+    ToggleRow{Toggle::CoolBarAlign, u"ツールバー上配置", u"ツールバー下配置", nullptr},
+    ToggleRow{Toggle::SortDirection, u"降順に並べ替え", u"昇順に並べ替え", u"並べ替え"},
+};
+
+struct NoticeRow {
+  Notice Id;
+  const char16_t* Text;
+};
+constexpr std::array kNoticeRows{
+    NoticeRow{Notice::SeekToStart, u"開始位置に移動"},
+    NoticeRow{Notice::VideoMoved, u"映像移動"},
+    NoticeRow{Notice::FavoritesChanged, u"お気に入り変更"},
+    NoticeRow{Notice::SeekMarksChanged, u"再生位置記録変更"},
+    NoticeRow{Notice::ToolsChanged, u"ツール変更"},
+    NoticeRow{Notice::Saved, u"保存しました"},
+    NoticeRow{Notice::Changed, u"変更しました"},
+    NoticeRow{Notice::Copied, u"コピーしました"},
+    NoticeRow{Notice::Printing, u"印刷を行います"},
+    NoticeRow{Notice::SettingsImported, u"設定読み込み"},
+};
+
+struct ChoiceRow {
+  Choice Id;
+  std::array<const char16_t*, 6> Texts;  // ends at the first null
+  const char16_t* TrayTitle;
+};
+constexpr std::array kChoiceRows{
+    ChoiceRow{Choice::Priority,
+              {u"優先度: 低", u"優先度: 通常以下", u"優先度: 通常", u"優先度: 通常以上", u"優先度: 高",
+               u"優先度: リアルタイム"},
+              u"プロセスの優先度"},
+    ChoiceRow{Choice::VideoMode,
+              {u"再生時にサイズを維持", u"再生時に原寸大で表示", u"再生時にウィンドウに合わせる"},
+              nullptr},
+    ChoiceRow{Choice::DragMode,
+              {u"ウィンドウ移動", u"映像移動", u"ディスプレイドラッグ", u"ドラッグズーム", u"ホイールリスト"},
+              nullptr},
+};
+
+// Each table is indexed by its enumeration: rows stay in declaration order.
+template <typename Rows>
+constexpr bool InEnumOrder(const Rows& rows) {
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (size_t(rows[i].Id) != i) return false;
+  return true;
+}
+static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
+static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
+static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
+
+constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
+
+struct ColourRow {
+  int ColourValues::*Value;
+  const char16_t* Label;
+  double Divisor;
+};
+constexpr std::array kColourRows{
+    ColourRow{&ColourValues::Brightness, u"明るさ: ", 100},
+    ColourRow{&ColourValues::Contrast, u"コントラスト: ", 100},
+    ColourRow{&ColourValues::Saturation, u"彩度: ", 100},
+    ColourRow{&ColourValues::Hue, u"色相: ", 1000},
+};
+
+QString Text(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
+
+Message Plain(const QString& text, const QString& trayTitle = {}) {
+  return Message{text, text, trayTitle, text, false};
+}
+
+// Decimal numbers as the messages show them: up to 15 significant digits, no
+// trailing zeros ("1.5", "25", "0.1").
+QString Decimal(double value) { return QString::number(value, 'g', 15); }
+
+QString Signed(double value) { return value > 0 ? QStringLiteral("+") + Decimal(value) : Decimal(value); }
+
+qint64 Rounded(double value) { return qint64(std::nearbyint(value)); }
+
+QString Position(int32_t ms) { return TimeText(ms, true, true); }
+
+// Skips show the amount in the status bar and the position over the video.
+Message SkipMessage(const QString& label, const QString& amount, int32_t positionMs, const QString& trayTitle) {
+  return Message{label + QStringLiteral(": ") + amount, label + QStringLiteral(": ") + Position(positionMs), trayTitle,
+                 QStringLiteral("再生位置: ") + Position(positionMs), false};
+}
+
+// A skip by the user: "スキップ: +5秒" in the status bar, "+5秒スキップ: 01:05"
+// over the video.
+Message SkipAmountMessage(const QString& amount, int32_t positionMs) {
+  Message message = SkipMessage(QStringLiteral("スキップ"), amount, positionMs, QStringLiteral("スキップ"));
+  message.Display = amount + QStringLiteral("スキップ: ") + Position(positionMs);
+  return message;
+}
+
+QString Ratio(int x, int y) { return QString::number(x) + QLatin1Char(':') + QString::number(y); }
+
+}  // namespace
+
+Message ToggleMessage(Toggle toggle, bool on) {
+  const ToggleRow& row = kToggleRows[size_t(toggle)];
+  return Plain(Text(on ? row.On : row.Off), Text(row.TrayTitle));
+}
+
+Message NoticeMessage(Notice notice) {
+  return Plain(Text(kNoticeRows[size_t(notice)].Text));
+}
+
+std::optional<Message> ChoiceMessage(Choice choice, int index) {
+  const ChoiceRow& row = kChoiceRows[size_t(choice)];
+  if (index < 0 || size_t(index) >= row.Texts.size() || !row.Texts[size_t(index)]) return std::nullopt;
+  return Plain(Text(row.Texts[size_t(index)]), Text(row.TrayTitle));
+}
+
+Message SkipTimeMessage(int32_t amountMs, int32_t positionMs) {
+  const bool seconds = std::abs(int64_t(amountMs)) < 60000;
+  return SkipAmountMessage(Signed(amountMs / (seconds ? 1000.0 : 60000.0)) + QChar(seconds ? u'秒' : u'分'),
+                           positionMs);
+}
+
+Message SkipFramesMessage(int frames, int32_t positionMs) {
+  return SkipAmountMessage(Signed(frames) + QStringLiteral("フレーム"), positionMs);
+}
+
+Message AutoSeekTimeMessage(const QString& hint, int32_t skippedMs, int intervalMs, int32_t positionMs) {
+  const QString speed = intervalMs > 0 ? Decimal(double(skippedMs) / intervalMs) : QStringLiteral("0");
+  return SkipMessage(hint, speed + QStringLiteral("倍速"), positionMs, hint);
+}
+
+Message AutoSeekFramesMessage(const QString& hint, int frames, int32_t positionMs) {
+  return SkipMessage(hint, QString::number(frames) + QStringLiteral("フレーム"), positionMs, hint);
+}
+
+Message SelectionMessage(bool selected, int32_t selStart, int32_t selEnd) {
+  const QString text = selected ? QStringLiteral("再生範囲: ") + Position(selStart) + QLatin1Char('-') + Position(selEnd)
+                                : QStringLiteral("再生範囲解除");
+  return Plain(text, QStringLiteral("選択"));
+}
+
+Message AspectMessage(int x, int y) { return Plain(QStringLiteral("比率: ") + Ratio(x, y)); }
+
+Message VideoAspectMessage(bool on, int x, int y) {
+  const bool ratio = x > 0 && y > 0;
+  if (on)
+    return Plain(ratio ? QStringLiteral("比率: ビデオ (") + Ratio(x, y) + QLatin1Char(')')
+                       : QStringLiteral("比率: ビデオ"));
+  return ratio ? AspectMessage(x, y) : Plain(QStringLiteral("比率: ビデオ解除"));
+}
+
+Message ZoomMessage(double zoom) {
+  return Plain(QStringLiteral("ズーム: ") + QString::number(Rounded(zoom * 100)) + QLatin1Char('%'));
+}
+
+Message WindowZoomMessage(bool on, double zoom) {
+  if (!on) return ZoomMessage(zoom);
+  return Plain(QStringLiteral("ズーム: ウィンドウ (") + QString::number(Rounded(zoom * 100)) + QStringLiteral("%)"));
+}
+
+Message RateMessage(double rate) {
+  return Plain(QStringLiteral("再生速度: ") + Decimal(rate) + QStringLiteral("倍速"), QStringLiteral("速度"));
+}
+
+Message PlayModeMessage(const QString& hint) { return Plain(hint, QStringLiteral("再生モード")); }
+
+Message CompletionModeMessage(const QString& hint) { return Plain(hint, QStringLiteral("再生終了モード")); }
+
+std::optional<Message> SortModeMessage(int mode, bool descending) {
+  const QString title = QStringLiteral("並べ替え");
+  if (mode == 0) return Plain(QStringLiteral("並べ替え: デフォルト"), title);
+  if (mode == 1) return Plain(QStringLiteral("並べ替え: シャッフル"), title);
+  if (mode < 2 || size_t(mode - 2) >= kSortKeys.size()) return std::nullopt;
+  return Plain(QStringLiteral("並べ替え: ") + Text(kSortKeys[size_t(mode - 2)]) +
+                   (descending ? QStringLiteral(" (降順)") : QStringLiteral(" (昇順)")),
+               title);
+}
+
+namespace {
+
+Message SearchMessage(const QString& prefix, const QString& found) {
+  Message message = Plain(prefix + (found.isEmpty() ? QStringLiteral("見つかりません") : found), QStringLiteral("検索"));
+  message.Beep = found.isEmpty();
+  return message;
+}
+
+}  // namespace
+
+Message SearchNextMessage(int searchMode, int index) {
+  const QString prefix = searchMode == 3 ? QStringLiteral("再生: ") : QStringLiteral("検索: ");
+  return SearchMessage(prefix, index < 0 ? QString()
+                                         : QStringLiteral("トラック") + QString::number(index + 1) +
+                                               QStringLiteral("と一致"));
+}
+
+Message SearchAllMessage(int searchMode, int count) {
+  const QString prefix = searchMode == 2 ? QStringLiteral("抽出: ") : QStringLiteral("検索: ");
+  return SearchMessage(prefix, count <= 0 ? QString() : QString::number(count) + QStringLiteral("個見つかりました"));
+}
+
+std::optional<Message> ColourMessage(bool usable, const ColourValues& before, const ColourValues& after) {
+  if (!usable) return Plain(QStringLiteral("カラー使用不可"));
+  if (after == before) return std::nullopt;
+  // The reset values name themselves, whichever of them changed.
+  if (after == ColourValues{}) return Plain(QStringLiteral("カラーリセット"));
+  const ColourRow* changed = nullptr;
+  for (const ColourRow& row : kColourRows) {
+    if (before.*row.Value == after.*row.Value) continue;
+    if (changed) return Plain(QStringLiteral("カラー変更"));
+    changed = &row;
+  }
+  return Plain(Text(changed->Label) + Decimal(after.*changed->Value / changed->Divisor));
+}
+
+Message VolumeMessage(int volume) {
+  return Plain(QStringLiteral("音量: ") + QString::number(Rounded(volume / 100.0)) + QLatin1Char('%'),
+               QStringLiteral("音声"));
+}
+
+Message MuteMessage(bool muted, int volume) {
+  return muted ? Plain(QStringLiteral("ミュート"), QStringLiteral("音声")) : VolumeMessage(volume);
+}
+
+Message BalanceMessage(int balance) {
+  const QString percent = QString::number(Rounded(std::abs(balance) / 100.0)) + QLatin1Char('%');
+  const QString text = balance > 0   ? QStringLiteral("バランス: 右") + percent
+                       : balance < 0 ? QStringLiteral("バランス: 左") + percent
+                                     : QStringLiteral("バランス: 中間");
+  return Plain(text, QStringLiteral("音声"));
+}
+
+std::optional<Message> LanguageMessage(const QString& name) {
+  if (name.isEmpty()) return std::nullopt;
+  return Plain(QStringLiteral("言語: ") + name);
+}
+
+}  // namespace lorvo

@@ -1,0 +1,31 @@
+#pragma once
+// The strings used in searches, newest first, without repeats.
+#include <QString>
+#include <QStringList>
+
+#include "playlist/history/stored_list_file.h"
+
+namespace lorvo {
+
+class SearchHistory {
+ public:
+  // `settings` is read at every call.
+  explicit SearchHistory(const StoredListSettings& settings) : settings_(settings) {}
+
+  const QStringList& Strings() const { return strings_; }
+  // Moves `text` to the head (an equal string, ignoring ASCII case, goes);
+  // an empty text is ignored.
+  void AddSearchString(const QString& text);
+
+  // "Search.his": a missing file gives an empty list; one that cannot be read
+  // keeps the list and is never written by this run.
+  StoredListRead::Status LoadFile(const QString& path);
+  bool SaveFile(const QString& path) const;
+
+ private:
+  const StoredListSettings& settings_;
+  QStringList strings_;
+  bool loadFailed_ = false;
+};
+
+}  // namespace lorvo

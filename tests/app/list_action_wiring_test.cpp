@@ -1,0 +1,370 @@
+// The play list's actions as the program runs them: executed by name through
+// the catalogue of a real session, with the window's dialogs scripted.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <deque>
+
+#include "app/list_action_wiring.h"
+#include "app/session.h"
+#include "engine/fake_backend.h"
+#include "input/action_catalogue.h"
+#include "playback/player.h"
+#include "playlist/extension_offer.h"
+#include "playlist/file_types.h"
+#include "playlist/open_dialogs.h"
+#include "playlist/play_list.h"
+#include "playlist/formats/play_list_saver.h"
+#include "playlist/play_list_sources.h"
+#include "playlist/sorting/sort_mode_control.h"
+#include "support/quiet_session_ui.h"
+#include "support/temp_folder.h"
+
+namespace lorvo {
+namespace {
+
+// Every dialog of the list actions, answering from a script and recording
+// what it was asked.
+class ScriptedDialogs : public OpenDialogs, public SaveListUi, public YesNoQuestion {
+ public:
+  TextAnswer AskText(const TextRequest& request) override {
+    textRequests.push_back(request);
+    if (textAnswers.empty()) return {};
+    const TextAnswer answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+  }
+  QStringList ChooseFiles(const QStringList& filters) override {
+    fileFilters << filters;
+    return files;
+  }
+  QString ChooseFolder(const FolderRequest& request) override {
+    folderRequests.push_back(request);
+    return folder;
+  }
+  std::optional<Choice> AskSaveName(const QString& proposedName, const QStringList& filters,
+                                    int selectedFilter) override {
+    saveAsked << QStringLiteral("%1 | %2 | %3").arg(proposedName, filters.join(u'|')).arg(selectedFilter);
+    return saveChoice;
+  }
+  void ShowMessage(const QString& text) override { messages << text; }
+  void ShowError(const QString& text) override { errors << text; }
+  bool AskWarning(const QString& text) override {
+    questions << text;
+    return answerYes;
+  }
+
+  std::deque<TextAnswer> textAnswers;
+  QStringList files;
+  QString folder;
+  std::optional<Choice> saveChoice;
+  bool answerYes = false;
+
+  std::vector<TextRequest> textRequests;
+  std::vector<FolderRequest> folderRequests;
+  QList<QStringList> fileFilters;
+  QStringList saveAsked, messages, errors, questions;
+};
+
+class ListActionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartupState startup;
+    startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder.Path();
+    session = std::make_unique<Session>(startup, backend, ui, ui);
+    session->Create();
+    wiring = std::make_unique<ListActionWiring>(
+        *session, ListActionPorts{dialogs, dialogs, dialogs, [this] { return clipboard; }});
+    session->FirstPaint(true);
+    QObject::connect(&List(), &PlayList::ListViewSelectRange,
+                     [this](int first, int last) { selections << QStringLiteral("%1-%2").arg(first).arg(last); });
+  }
+  void TearDown() override {
+    wiring.reset();
+    session->Close();
+  }
+
+  // A playable audio clip of five seconds at `name` under the test folder.
+  QString Clip(const QString& name) {
+    const QString path = folder.Write(name, "x");
+    backend.AddMedia(path, {50'000'000, 0.0, QSize(), 0});
+    return path;
+  }
+  bool Run(const char* action) { return session->Actions().Execute(QLatin1String(action)); }
+  bool Enabled(const char* action) {
+    QAction* found = session->Actions().Find(QLatin1String(action));
+    session->Actions().RefreshEnabled();
+    return found->isEnabled();
+  }
+  PlayList& List() { return session->List(); }
+  QStringList Texts() {
+    QStringList texts;
+    for (const TrackEntry& entry : List().Entries()) texts << QString(entry.Text).replace(folder.Path(), "/");
+    return texts;
+  }
+  QString F(const QString& name) const { return folder.File(name); }
+
+  test::TempFolder folder;
+  FakeBackend backend;
+  test::QuietSessionUi ui;
+  ScriptedDialogs dialogs;
+  QString clipboard;
+  QStringList selections;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<ListActionWiring> wiring;
+};
+
+TEST_F(ListActionsTest, SaveListWritesBackToTheListFileItCameFrom) {
+  const QString a = Clip("music/a.mp3");
+  const QString b = Clip("music/b.mp3");
+  const QString list = folder.Write("music/list.m3u", ("#EXTM3U\r\n" + a + "\r\n").toUtf8());
+  ASSERT_TRUE(List().OpenTrackText(list));
+  List().AddTracks({b});
+  ASSERT_EQ(List().ListFileName(), list);
+
+  ASSERT_TRUE(Run("SaveListAction"));
+  EXPECT_TRUE(dialogs.saveAsked.isEmpty());
+  const QByteArray written = folder.Read("music/list.m3u");
+  EXPECT_TRUE(written.startsWith("#EXTM3U\r\n")) << written.toStdString();
+  EXPECT_TRUE(written.contains(a.toUtf8()) && written.contains(b.toUtf8())) << written.toStdString();
+  EXPECT_EQ(dialogs.messages, QStringList{"保存しました"});
+}
+
+TEST_F(ListActionsTest, SaveListOfAFolderAsksForANameAndTheListThenComesFromIt) {
+  Clip("music/a.mp3");
+  ASSERT_TRUE(List().OpenTrackText(F("music")));
+  dialogs.saveChoice = SaveListUi::Choice{F("saved.txt"), 1};
+
+  ASSERT_TRUE(Run("SaveListAction"));
+  // The folder's own name is proposed; the chosen filter's extension replaces the typed one.
+  EXPECT_EQ(dialogs.saveAsked,
+            QStringList{"music | M3U ファイル (*.m3u)|PLS ファイル (*.pls)|ASX ファイル (*.asx) | 0"});
+  const QByteArray written = folder.Read("saved.pls");
+  EXPECT_TRUE(written.contains("[playlist]") && written.contains("a.mp3")) << written.toStdString();
+  EXPECT_FALSE(QFile::exists(F("saved.txt")));
+  EXPECT_EQ(List().ListFileName(), F("saved.pls"));
+  EXPECT_EQ(dialogs.messages, QStringList{"保存しました"});
+}
+
+TEST_F(ListActionsTest, SaveListAsAsksEveryTimeAndReportsWhatFailed) {
+  const QString list = folder.Write("list.asx", "<ASX version = \"3.0\">\r\n</ASX>\r\n");
+  List().AddTracks({Clip("a.mp3")});
+  List().SetListFileName(list);
+
+  dialogs.saveChoice = std::nullopt;
+  ASSERT_TRUE(Run("SaveListAsAction"));
+  // The list file's own name and format are proposed; cancelled, nothing changes.
+  EXPECT_EQ(dialogs.saveAsked.value(0), F("list") + " | M3U ファイル (*.m3u)|PLS ファイル (*.pls)|ASX ファイル (*.asx) | 2");
+  EXPECT_EQ(folder.Read("list.asx"), "<ASX version = \"3.0\">\r\n</ASX>\r\n");
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+
+  dialogs.saveChoice = SaveListUi::Choice{F("missing/folder/out"), 0};
+  ASSERT_TRUE(Run("SaveListAsAction"));
+  EXPECT_EQ(dialogs.errors, QStringList{"ファイル " + F("missing/folder/out.m3u") + " を作成できません。"});
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(List().ListFileName(), list);
+
+  dialogs.saveChoice = SaveListUi::Choice{F("out.m3u"), 2};
+  ASSERT_TRUE(Run("SaveListAsAction"));
+  EXPECT_TRUE(folder.Read("out.asx").contains("a.mp3"));
+  EXPECT_EQ(List().ListFileName(), F("out.asx"));
+  EXPECT_EQ(dialogs.messages, QStringList{"保存しました"});
+}
+
+TEST_F(ListActionsTest, FolderActionsWalkSiblingsAndTheParentAndNeedAListSource) {
+  for (const char* name : {"music/a/1.mp3", "music/b/2.mp3", "music/d/4.mp3", "music/top.mp3"})
+    Clip(QString::fromLatin1(name));
+  QDir().mkpath(F("music/c"));  // nothing playable: passed over
+
+  for (const char* action : {"ParentDirectoryAction", "PreviousDirectoryAction", "NextDirectoryAction"})
+    EXPECT_FALSE(Enabled(action)) << action;
+  EXPECT_FALSE(Run("NextDirectoryAction"));
+
+  ASSERT_TRUE(List().OpenTrackText(F("music/b")));
+  EXPECT_TRUE(Enabled("NextDirectoryAction"));
+  const struct {
+    const char* action;
+    const char* source;
+    const char* entry;
+  } steps[] = {
+      {"NextDirectoryAction", "music/d", "/music/d/4.mp3"},
+      {"NextDirectoryAction", "music/a", "/music/a/1.mp3"},      // wraps to the first
+      {"PreviousDirectoryAction", "music/d", "/music/d/4.mp3"},  // and back
+      {"PreviousDirectoryAction", "music/b", "/music/b/2.mp3"},  // c holds nothing
+      {"ParentDirectoryAction", "music", "/music/top.mp3"},
+  };
+  for (const auto& step : steps) {
+    ASSERT_TRUE(Run(step.action)) << step.action;
+    EXPECT_EQ(List().ListSource(), F(QString::fromLatin1(step.source))) << step.action;
+    EXPECT_TRUE(Texts().contains(QString::fromLatin1(step.entry))) << step.action << " " << Texts().join(' ').toStdString();
+  }
+}
+
+TEST_F(ListActionsTest, UpdateRereadsTheSourceAndListActionsFollowTheListsContent) {
+  const char* const needEntries[] = {"NextAction", "PreviousAction", "RandomAction", "UpdateAction", "ClearAction"};
+  for (const char* action : needEntries) EXPECT_FALSE(Enabled(action)) << action;
+
+  Clip("music/a.mp3");
+  ASSERT_TRUE(List().OpenTrackText(F("music")));
+  for (const char* action : needEntries) EXPECT_TRUE(Enabled(action)) << action;
+  ASSERT_EQ(Texts(), QStringList{"/music/a.mp3"});
+
+  Clip("music/b.mp3");
+  ASSERT_TRUE(Run("UpdateAction"));
+  EXPECT_EQ(Texts().size(), 2);
+  EXPECT_TRUE(Texts().contains("/music/b.mp3"));
+
+  ASSERT_TRUE(Run("ClearAction"));
+  for (const char* action : needEntries) EXPECT_FALSE(Enabled(action)) << action;
+  EXPECT_FALSE(Run("UpdateAction"));
+}
+
+TEST_F(ListActionsTest, SortChangeStepsThroughTheModesAndMarksTheChosenOne) {
+  const struct {
+    uint8_t mode;
+    const char* checked;
+  } cycle[] = {{kSortPath, "SortFileAction"},     {kSortName, "SortFileNameAction"},
+               {kSortType, "SortFileTypeAction"}, {kSortSize, "SortFileSizeAction"},
+               {kSortTime, "SortFileTimeAction"}, {kSortShuffle, "SortShuffleAction"},
+               {kSortNone, "SortNoneAction"}};
+  ASSERT_EQ(session->Sort().SortMode, kSortNone);
+  List().AddTracks({Clip("c.mp3"), Clip("a.mp3"), Clip("b.mp3")});
+  for (const auto& step : cycle) {
+    ASSERT_TRUE(Run("SortChangeAction"));
+    EXPECT_EQ(session->Sort().SortMode, step.mode);
+    EXPECT_TRUE(session->Actions().Find(QLatin1String(step.checked))->isChecked()) << step.checked;
+    if (step.mode == kSortPath) EXPECT_EQ(Texts(), QStringList({"/a.mp3", "/b.mp3", "/c.mp3"}));
+  }
+}
+
+TEST_F(ListActionsTest, PasteAddsTheLinesThatNameSomethingAndSelectsThem) {
+  List().AddTracks({Clip("first.mp3")});
+  selections.clear();
+  const QString clip = Clip("clip.mp3");
+  clipboard = clip + "\r\n" + F("missing.mp3") + "\nhttp://example.com/live\n\n" + clip + " /s 1500";
+  ASSERT_TRUE(Run("ListBoxPasteAction"));
+  EXPECT_EQ(List().TrackText(1), clip);
+  EXPECT_EQ(List().TrackText(2), "http://example.com/live");
+  EXPECT_EQ(List().TrackText(3), clip + " /s 1500");
+  EXPECT_EQ(List().TrackCount(), 4);
+  EXPECT_EQ(selections, QStringList{"1-3"});
+
+  selections.clear();
+  clipboard = F("missing.mp3");
+  ASSERT_TRUE(Run("ListBoxPasteAction"));
+  EXPECT_EQ(List().TrackCount(), 4);
+  EXPECT_TRUE(selections.isEmpty());
+}
+
+TEST_F(ListActionsTest, AddressActionsAskInTheTextDialogAndBrowseRunsTheFileActions) {
+  const QString clip = Clip("media/clip.mp3");
+  const QString other = Clip("media/other.mp3");
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Ok, "media/clip.mp3"}};
+  ASSERT_TRUE(Run("OpenAddressAction"));
+  ASSERT_EQ(dialogs.textRequests.size(), 1u);
+  const OpenDialogs::TextRequest& asked = dialogs.textRequests[0];
+  EXPECT_EQ(asked.Caption, session->Actions().Find(QStringLiteral("OpenAddressAction"))->toolTip());
+  EXPECT_EQ(asked.Message, "ファイルパスまたはインターネットアドレスを入力してください。");
+  EXPECT_TRUE(asked.Text.isEmpty());
+  EXPECT_TRUE(asked.BrowseEnabled);
+  // Typed names are relative to the program folder.
+  EXPECT_EQ(List().PlayFileName(), clip);
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Ok, "http://example.com/radio"}};
+  const int before = List().TrackCount();
+  ASSERT_TRUE(Run("AddAddressAction"));
+  // Proposed: where the list came from.
+  EXPECT_EQ(dialogs.textRequests.back().Text, clip);
+  ASSERT_EQ(List().TrackCount(), before + 1);
+  EXPECT_EQ(List().TrackText(before), "http://example.com/radio");
+  EXPECT_EQ(selections.back(), QStringLiteral("%1-%1").arg(before));
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Browse, {}}};
+  dialogs.files = {other};
+  ASSERT_TRUE(Run("AddAddressAction"));
+  ASSERT_EQ(dialogs.fileFilters.size(), 1);
+  EXPECT_EQ(dialogs.fileFilters[0], session->Types().MediaFilter());
+  EXPECT_EQ(List().TrackText(List().TrackCount() - 1), other);
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Browse, {}}};
+  dialogs.files = {clip, other};
+  ASSERT_TRUE(Run("OpenAddressAction"));
+  EXPECT_EQ(Texts(), QStringList({"/media/clip.mp3", "/media/other.mp3"}));
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Cancel, "ignored.mp3"}};
+  ASSERT_TRUE(Run("OpenAddressAction"));
+  EXPECT_EQ(Texts(), QStringList({"/media/clip.mp3", "/media/other.mp3"}));
+}
+
+TEST_F(ListActionsTest, FolderDialogsStartWhereTheyWereLeftAndBrowseAlsoOffersFiles) {
+  Clip("one/a.mp3");
+  const QString b = Clip("two/b.mp3");
+  dialogs.folder = F("one");
+  ASSERT_TRUE(Run("OpenDirectoryAction"));
+  dialogs.folder = F("two");
+  ASSERT_TRUE(Run("AddDirectoryAction"));
+  EXPECT_EQ(Texts(), QStringList({"/one/a.mp3", "/two/b.mp3"}));
+  EXPECT_EQ(selections.back(), "1-1");
+  ASSERT_EQ(dialogs.folderRequests.size(), 2u);
+  for (const OpenDialogs::FolderRequest& request : dialogs.folderRequests) {
+    EXPECT_EQ(request.Title, "フォルダの参照");
+    EXPECT_EQ(request.Text, "フォルダを選択してください。");
+    EXPECT_FALSE(request.ShowFiles);
+  }
+  EXPECT_EQ(dialogs.folderRequests[1].Start, F("one"));
+
+  dialogs.folder = b;
+  ASSERT_TRUE(Run("BrowseAction"));
+  const OpenDialogs::FolderRequest& browse = dialogs.folderRequests.back();
+  EXPECT_EQ(browse.Title, "ファイルの参照");
+  EXPECT_EQ(browse.Text, "ファイルまたはフォルダを選択してください。");
+  EXPECT_TRUE(browse.ShowFiles);
+  EXPECT_EQ(browse.Start, F("one/a.mp3"));  // the file playing
+  EXPECT_EQ(List().PlayFileName(), b);
+
+  dialogs.folder.clear();
+  ASSERT_TRUE(Run("AddDirectoryAction"));
+  EXPECT_EQ(Texts(), QStringList{"/two/b.mp3"});
+}
+
+TEST_F(ListActionsTest, AddPositionAppendsTheLoadedTrackWhereItStands) {
+  const QString clip = Clip("clip.mp3");
+  ASSERT_TRUE(Run("AddPositionAction"));
+  EXPECT_EQ(List().TrackCount(), 0);
+
+  ASSERT_TRUE(List().OpenTrackText(clip));
+  session->Player().SetSelection(1000, 3000);
+  ASSERT_TRUE(Run("AddPositionAction"));
+  ASSERT_EQ(List().TrackCount(), 2);
+  EXPECT_EQ(List().TrackText(1), clip + " /s 1000 /e 3000");
+  EXPECT_EQ(selections.back(), "1-1");
+}
+
+TEST_F(ListActionsTest, AFileOfAnUnknownTypeThatPlayedOffersItsExtension) {
+  const struct {
+    bool yes;
+    bool known;
+  } answers[] = {{false, false}, {true, true}};
+  for (const auto& answer : answers) {
+    dialogs.questions.clear();
+    dialogs.answerYes = answer.yes;
+    ASSERT_TRUE(List().OpenTrackText(Clip(answer.yes ? "b.xyz" : "a.xyz")));
+    // Asked once the opening is over.
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.questions, QStringList{"選択されたファイルは未登録の拡張子 (xyz) です。\r\n\r\n"
+                                             "オーディオファイルとして再生可能ですが、この拡張子を登録しますか？"});
+    EXPECT_EQ(session->Types().IsKnownType(u"c.xyz"), answer.known);
+    EXPECT_EQ(FileTypes::HasExt(u"c.xyz", session->Types().List(FileKind::Audio)), answer.known);
+  }
+  // Known now: no question again.
+  dialogs.questions.clear();
+  ASSERT_TRUE(List().OpenTrackText(Clip("c.xyz")));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+}  // namespace
+}  // namespace lorvo

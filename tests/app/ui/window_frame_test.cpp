@@ -1,0 +1,406 @@
+// The main window's layout, state and dropped files over a real session,
+// on the offscreen platform.
+#include "app/ui/window_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "core/message_table.h"
+#include "app/session.h"
+#include "app/ui/window_commands.h"
+#include "app/ui/window_drop.h"
+#include "app/ui/window_states.h"
+#include "controls/osd_panel.h"
+#include "engine/fake_backend.h"
+#include "input/action_catalogue.h"
+#include "playback/skip_messages.h"
+#include "playback/player.h"
+#include "playlist/play_list.h"
+#include "playlist/track_commands.h"
+#include "settings/ini_file.h"
+#include "support/quiet_session_ui.h"
+#include "support/temp_folder.h"
+
+namespace lorvo {
+namespace {
+
+using QuietUi = test::QuietSessionUi;
+
+// A window laid out as the player's: the display and the list side by side.
+class WindowFrameTest : public ::testing::Test {
+ protected:
+  void Make(const QStringList& arguments = {}) {
+    StartupState startup;
+    startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder.Path();
+    startup.Arguments = arguments;
+    session = std::make_unique<Session>(startup, backend, ui, ui);
+    session->Create();
+    form = std::make_unique<QMainWindow>();
+    splitter = new QSplitter(form.get());
+    display = new QWidget(splitter);
+    list = new QListWidget(splitter);
+    osd = new OsdPanel(display);
+    form->setCentralWidget(splitter);
+    form->statusBar();
+    form->menuBar()->addMenu(QStringLiteral("ファイル"));
+    WindowLayoutParts parts{form.get(), splitter, list, osd, [this](const QColor& c) { displayColor = c; },
+                            [this](const Message& m) { shown << m.Status; }};
+    frame = std::make_unique<WindowFrame>(std::move(parts), *session, true, [this] {
+      ++foregrounds;
+      return true;
+    });
+  }
+
+  // A video of a minute the engine plays.
+  QString Clip() {
+    const QString clip = folder.Write("clip.avi", "x");
+    backend.AddMedia(clip, {600000000, 0.04, QSize(160, 120)});
+    return clip;
+  }
+
+  // The window goes before the session it wires.
+  void Remove() {
+    frame.reset();
+    form.reset();
+    session.reset();
+  }
+  void Remake(const QStringList& arguments = {}) {
+    Remove();
+    Make(arguments);
+  }
+
+  void ShowAndStart() {
+    form->show();
+    frame->FirstPaint();
+    session->FirstPaint(true);
+  }
+
+  IniFile SavedFile() {
+    IniFile ini;
+    ini.Load(folder.File(QStringLiteral("LorvoPlayer.ini")));
+    return ini;
+  }
+
+  test::TempFolder folder;
+  FakeBackend backend;
+  QuietUi ui;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<QMainWindow> form;
+  QSplitter* splitter = nullptr;
+  QWidget* display = nullptr;
+  QListWidget* list = nullptr;
+  OsdPanel* osd = nullptr;
+  std::unique_ptr<WindowFrame> frame;
+  QColor displayColor;
+  int foregrounds = 0;
+  QStringList shown;  // the status texts of the messages
+};
+
+TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Control]\r\nStartPosition=1\r\nLeft=40\r\nTop=30\r\n"
+               "Width=620\r\nHeight=410\r\nDisplayColor=255\r\nOsdColor=65280\r\nOsdFontSize=20\r\n"
+               "OsdFontStyle=3\r\nMainMenuPanelVisible=1\r\nStatusBarVisible=0\r\nListPanelWidth=180\r\n"
+               "ListPanelAlign=4\r\nListPanelVisible=1\r\nTitleBar=0\r\nTimeMode=4\r\nCoolBarBand0ID=2\r\n"
+               "CoolBarBand1ID=0\r\nCoolBarBand2ID=1\r\nCoolBarBand3ID=3\r\nCoolBarBand4ID=4\r\n");
+  Make();
+  ShowAndStart();
+  EXPECT_EQ(form->pos(), QPoint(40, 30));
+  EXPECT_EQ(form->size(), QSize(620, 410));
+  EXPECT_EQ(displayColor, QColor(255, 0, 0));
+  EXPECT_EQ(osd->palette().color(QPalette::Window), QColor(0, 255, 0));
+  EXPECT_FALSE(form->statusBar()->isVisible());
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(list->isVisible());
+  EXPECT_EQ(splitter->indexOf(list), 1);  // on the right
+  EXPECT_EQ(list->width(), 180);
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
+  // The menu bar stands in for the missing title bar with an exit button.
+  const auto* exitPanel = form->menuBar()->findChild<QToolButton*>(QStringLiteral("MainExitPanel"));
+  ASSERT_TRUE(exitPanel);
+  EXPECT_TRUE(exitPanel->isVisible());
+
+  // The user moves the list to the left, shows the status bar and resizes
+  // the window; closing writes what the window shows.
+  ActionCatalogue& actions = session->Actions();
+  EXPECT_TRUE(actions.Execute(QStringLiteral("AlignListPanelAction")));
+  EXPECT_TRUE(actions.Execute(QStringLiteral("StatusBarAction")));
+  EXPECT_EQ(splitter->indexOf(list), 0);
+  EXPECT_TRUE(form->statusBar()->isVisible());
+  form->resize(700, 450);
+  session->Close();
+
+  const IniFile ini = SavedFile();
+  const QString control = QStringLiteral("Control");
+  EXPECT_EQ(ini.ReadInteger(control, u"Left", 0), 40);
+  EXPECT_EQ(ini.ReadInteger(control, u"Width", 0), 700);
+  EXPECT_EQ(ini.ReadInteger(control, u"Height", 0), 450);
+  EXPECT_EQ(ini.ReadInteger(control, u"ListPanelAlign", 0), 3);
+  EXPECT_EQ(ini.ReadInteger(control, u"ListPanelWidth", 0), 180);
+  EXPECT_TRUE(ini.ReadBool(control, u"StatusBarVisible", false));
+  EXPECT_FALSE(ini.ReadBool(control, u"TitleBar", true));
+  // What the window has no part for yet goes back as it was read.
+  EXPECT_EQ(ini.ReadInteger(control, u"TimeMode", 0), 4);
+  EXPECT_EQ(ini.ReadInteger(control, u"CoolBarBand0ID", 0), 2);
+  EXPECT_EQ(ini.ReadInteger(control, u"OsdFontStyle", 0), 3);
+  EXPECT_EQ(ini.ReadInteger(control, u"DisplayColor", 0), 255);
+  // RestoreWindow is on by default: the state is kept too.
+  EXPECT_EQ(ini.ReadInteger(u"Window", u"WindowState", -1), 0);
+}
+
+TEST_F(WindowFrameTest, TheMenuBarShowsForTheMenuBandOrThePanelAndTheButtonBarForItsBand) {
+  Make();
+  auto* buttons = new QToolBar(form.get());
+  buttons->setObjectName(QStringLiteral("ButtonBar"));
+  form->addToolBar(buttons);
+  ShowAndStart();
+  // By default the menu panel is off but the menu band is on.
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(buttons->isVisible());
+
+  ActionCatalogue& actions = session->Actions();
+  EXPECT_TRUE(actions.Execute(QStringLiteral("MenuBarAction")));
+  EXPECT_FALSE(form->menuBar()->isVisible());
+  EXPECT_TRUE(actions.Execute(QStringLiteral("MainMenuBarAction")));
+  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(actions.Execute(QStringLiteral("ButtonBarAction")));
+  EXPECT_FALSE(buttons->isVisible());
+  EXPECT_FALSE(actions.Find(QStringLiteral("ButtonBarAction"))->isChecked());
+  session->Close();
+
+  const IniFile ini = SavedFile();
+  // Band 0 holds the menu bar and band 1 the button bar.
+  EXPECT_FALSE(ini.ReadBool(u"Control", u"CoolBarBand0Visible", true));
+  EXPECT_FALSE(ini.ReadBool(u"Control", u"CoolBarBand1Visible", true));
+  EXPECT_TRUE(ini.ReadBool(u"Control", u"MainMenuPanelVisible", false));
+}
+
+TEST_F(WindowFrameTest, MaximisedAndFullScreenAreRestoredAndTheNormalRectangleSaved) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Control]\r\nLeft=20\r\nTop=10\r\nWidth=500\r\n"
+               "Height=300\r\n\r\n[Window]\r\nWindowState=2\r\nFullScreen=1\r\n");
+  Make();
+  // Before the window is visible only the maximised state applies.
+  EXPECT_TRUE(form->windowState().testFlag(Qt::WindowMaximized));
+  EXPECT_FALSE(form->windowState().testFlag(Qt::WindowFullScreen));
+  ShowAndStart();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_TRUE(session->Actions().Find(QStringLiteral("FullScreenAction"))->isChecked());
+  session->Close();
+
+  const IniFile ini = SavedFile();
+  EXPECT_EQ(ini.ReadInteger(u"Window", u"WindowState", -1), 2);
+  EXPECT_TRUE(ini.ReadBool(u"Window", u"FullScreen", false));
+  EXPECT_EQ(ini.ReadInteger(u"Control", u"Width", 0), 500);
+  EXPECT_EQ(ini.ReadInteger(u"Control", u"Height", 0), 300);
+  EXPECT_EQ(ini.ReadInteger(u"Control", u"Left", 0), 20);
+}
+
+TEST_F(WindowFrameTest, AMinimisedWindowComesBackMinimisedUnlessFilesWereGiven) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Window]\r\nWindowState=1\r\nFullScreen=0\r\n");
+  Make();
+  // Minimising waits until the window is visible.
+  EXPECT_FALSE(form->windowState().testFlag(Qt::WindowMinimized));
+  ShowAndStart();
+  EXPECT_TRUE(form->isMinimized());
+}
+
+TEST_F(WindowFrameTest, FilesGivenAtStartKeepTheWindowStateButFullScreenFollows) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Window]\r\nWindowState=1\r\nFullScreen=1\r\n");
+  // An absolute name begins with "/" and is still a file.
+  Make({folder.Write("clip.avi", "x")});
+  ShowAndStart();
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_TRUE(form->isFullScreen());
+}
+
+TEST_F(WindowFrameTest, WithoutRestoreWindowTheStateIsNeitherReadNorWritten) {
+  folder.Write("LorvoPlayer.ini",
+               "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nRestoreWindow=0\r\n\r\n"
+               "[Window]\r\nWindowState=2\r\nFullScreen=1\r\n");
+  Make();
+  ShowAndStart();
+  EXPECT_FALSE(form->isMaximized());
+  EXPECT_FALSE(form->isFullScreen());
+  form->showMaximized();
+  session->Close();
+  // The stored section stays as it was.
+  EXPECT_TRUE(SavedFile().ReadBool(u"Window", u"FullScreen", false));
+  EXPECT_TRUE(SavedFile().HasSection(u"Control"));
+}
+
+TEST_F(WindowFrameTest, WindowStateActionsEnableWhatCanBeDone) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  const auto enabled = [&](const char* name) { return actions.Find(QLatin1String(name))->isEnabled(); };
+  EXPECT_FALSE(enabled("RestoreAction"));
+  EXPECT_TRUE(actions.Execute(QStringLiteral("MaximizeAction")));
+  EXPECT_TRUE(form->isMaximized());
+  EXPECT_TRUE(enabled("RestoreAction"));
+  EXPECT_FALSE(enabled("MaximizeAction"));
+  EXPECT_TRUE(actions.Execute(QStringLiteral("FullScreenAction")));
+  EXPECT_TRUE(form->isFullScreen());
+  // Restoring leaves full screen first.
+  EXPECT_TRUE(actions.Execute(QStringLiteral("RestoreAction")));
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_FALSE(form->isMaximized());
+  EXPECT_FALSE(enabled("RestoreAction"));
+}
+
+TEST_F(WindowFrameTest, TheViewTogglesAndFullScreenTellTheUser) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  const struct {
+    const char* action;
+    const char* message;
+  } cases[] = {
+      {"StatusBarAction", "ステータスバー非表示"},   {"StatusBarAction", "ステータスバー表示"},
+      {"MainMenuBarAction", "メインメニュー表示"},   {"ListPanelAction", "リストバー表示"},
+      {"TitleBarAction", "タイトルバー非表示"},      {"MenuBarAction", "メニューバー非表示"},
+      {"ButtonBarAction", "ボタンバー非表示"},       {"AlignListPanelAction", "リストバー右配置"},
+      {"FullScreenAction", "フルスクリーン"},        {"FullScreenAction", "フルスクリーン解除"},
+      {"StayOnTopAction", "常に手前に表示"},         {"StayOnTopAction", "常に手前に表示を解除"},
+  };
+  for (const auto& c : cases) {
+    shown.clear();
+    EXPECT_TRUE(actions.Execute(QLatin1String(c.action))) << c.action;
+    EXPECT_EQ(shown, QStringList{QString::fromUtf8(c.message)}) << c.action;
+  }
+  // Reading the stored state switches without a word.
+  shown.clear();
+  form->setWindowState(Qt::WindowFullScreen);
+  session->Close();
+  Remake();
+  ShowAndStart();
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(u',').toStdString();
+}
+
+TEST_F(WindowFrameTest, StayOnTopIsKeptAndWithAutoStayOnTopFollowsPlaying) {
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nStayOnTop=1\r\n");
+  Make();
+  ShowAndStart();
+  const QAction* stayOnTop = session->Actions().Find(u"StayOnTopAction");
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(stayOnTop->isChecked());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(session->Actions().Execute(u"StayOnTopAction"));
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(form->isVisible());
+  session->Close();
+  EXPECT_FALSE(SavedFile().ReadBool(u"General", u"StayOnTop", true));
+
+  Remove();
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nAutoStayOnTop=1\r\n");
+  Make({Clip()});
+  ShowAndStart();
+  ASSERT_EQ(session->Player().State(), psPlaying);
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(session->Actions().Find(u"StayOnTopAction")->isChecked());
+  EXPECT_TRUE(session->Actions().Execute(u"PauseAction"));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));  // paused: kept
+  EXPECT_TRUE(session->Actions().Execute(u"StopAction"));
+  EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(session->Actions().Execute(u"PlayAction"));
+  EXPECT_TRUE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  // Closing while playing keeps it for the play state that comes back.
+  session->Close();
+  EXPECT_TRUE(SavedFile().ReadBool(u"General", u"StayOnTop", false));
+}
+
+TEST_F(WindowFrameTest, AMinimisedWindowComesBackWhenATrackIsReadyWithAutoRestore) {
+  for (const bool autoRestore : {true, false}) {
+    folder.Write("LorvoPlayer.ini", QStringLiteral("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n"
+                                                   "AutoRestore=%1\r\nRestorePlayList=0\r\n")
+                                        .arg(int(autoRestore))
+                                        .toLatin1());
+    Make();
+    ShowAndStart();
+    form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
+    EXPECT_TRUE(session->List().OpenTrackText(Clip()));
+    EXPECT_EQ(form->isMinimized(), !autoRestore) << autoRestore;
+    session->Close();
+    Remove();
+  }
+}
+
+TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
+  Make();
+  ShowAndStart();
+  const QString a = folder.Write("a.avi", "x");
+  const QString b = folder.Write("b.avi", "x");
+  WindowDrop drop(DropTargets{form.get(), list, [] { return true; },
+                              [this] {
+                                return TrackCommands(session->List(), session->Player(), folder.Path());
+                              },
+                              [this] { ++foregrounds; }});
+  drop.Drop({a, b}, list->viewport());
+  EXPECT_EQ(session->List().TrackCount(), 2);
+  EXPECT_EQ(session->List().PlayIndex(), -1);  // nothing starts playing
+  EXPECT_EQ(foregrounds, 0);
+
+  drop.Drop({b}, display);
+  EXPECT_EQ(foregrounds, 1);
+  EXPECT_EQ(session->List().PlayFileName(), b);
+}
+
+// Receives the addresses the help command hands to the desktop.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(WindowFrameTest, SystemMenuLeadsWithTheMenuBarOrPlayWhenMinimisedAndHelpOpensTheHelpPage) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  WindowCommands commands(*form, actions, frame->States(), folder.Path());
+  const auto firstAndEnabled = [&] {
+    std::unique_ptr<QMenu> menu(commands.BuildSystemMenu());
+    QStringList enabled;
+    for (QAction* item : menu->actions())
+      if (!item->isSeparator() && item->isEnabled()) enabled << item->text();
+    return std::make_pair(menu->actions().first(), enabled);
+  };
+  auto [first, enabled] = firstAndEnabled();
+  EXPECT_EQ(first, actions.Find(QStringLiteral("MainMenuBarAction")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("元のサイズに戻す(&R)")));
+  EXPECT_TRUE(enabled.contains(QStringLiteral("移動(&M)")));
+
+  form->showMinimized();
+  std::tie(first, enabled) = firstAndEnabled();
+  EXPECT_EQ(first, actions.Find(QStringLiteral("PlayOrPauseAction")));
+  EXPECT_TRUE(enabled.contains(QStringLiteral("元のサイズに戻す(&R)")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("最小化(&N)")));
+  EXPECT_FALSE(enabled.contains(QStringLiteral("移動(&M)")));
+
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "Open");
+  EXPECT_TRUE(actions.Execute(QStringLiteral("HelpAction")));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls.first().toLocalFile(), folder.File(QStringLiteral("help/index.html")));
+}
+
+}  // namespace
+}  // namespace lorvo
+
+#include "window_frame_test.moc"
