@@ -52,7 +52,7 @@ QColor StoredColor(int32_t value, const QPalette& palette) {
 QFont StoredFont(const FontSetting& font, const QFont& systemFont) {
   QFont result = systemFont;
   if (!font.Name.isEmpty()) result.setFamily(font.Name);
-  // A negative size is a height in pixels, as the original's fonts allow.
+  // A negative size is a height in pixels, as the stored font format allows.
   if (font.Size > 0)
     result.setPointSize(std::min(font.Size, kLargestFont));
   else if (font.Size < 0)

@@ -1,6 +1,6 @@
 #pragma once
 // Stored files (settings, play lists, histories, favorites) are byte text in
-// code page 932 so they move between this program and the Windows original.
+// code page 932 so they read the same on Linux and on Windows.
 // A text that code page 932 cannot hold is written as UTF-8 with a byte-order
 // mark instead, whole, so nothing is ever replaced by "?".
 #include <QByteArray>

@@ -26,7 +26,7 @@ enum TVideoRenderer {
 
 enum TRenderingMode { rmWindowed = 0, rmWindowless = 1, rmRenderless = 2 };
 
-// Render results keep the stored codes of the original media framework, so the
+// Render results keep the codes the stored format uses, so the
 // status texts and anything saved with them stay the same.
 namespace result {
 constexpr int32_t kOk = 0x00000000;

@@ -73,7 +73,7 @@ IniFile IniFile::FromText(QStringView text) {
     if (!current || eq < 0) continue;
     const QStringView key = TrimBlanks(line.left(eq));
     if (key.isEmpty()) continue;
-    // The first occurrence of a key wins, as the original reader did.
+    // The first occurrence of a key wins, as the stored format expects.
     if (!current->Find(key)) current->Add(key, TrimBlanks(line.mid(eq + 1)).toString());
   }
   return ini;

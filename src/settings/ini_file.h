@@ -23,7 +23,7 @@ class IniFile {
   LoadResult Load(const QString& path);
   QString ToText() const;
   // Writes the whole store atomically: the old file or the new one, never half.
-  // A file the user made read-only is left alone, as the original system did.
+  // A file the user made read-only is left alone, as the stored format expects.
   bool Save(const QString& path) const;
 
   bool HasSection(QStringView section) const;

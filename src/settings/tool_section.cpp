@@ -5,7 +5,7 @@
 namespace lorvo {
 
 std::vector<ToolEntry> ToolSettings::DefaultTools() {
-  // Stored as the Windows original stores them, so files move between the two;
+  // Kept in the stored format, so settings files move between Linux and Windows;
   // the tool launcher maps the program names.
   return {{QStringLiteral("エクスプローラ(&X)"), QStringLiteral("explorer.exe"), QStringLiteral("/e,/select,$FILE"), {}},
           {QStringLiteral("画像保存フォルダ(&I)"), QStringLiteral("$IMGDIR"), {}, {}},

@@ -107,7 +107,7 @@ TEST_F(BindingSections, BuiltInBindingsNameCatalogueActionsAsSpelled) {
 }
 
 TEST_F(BindingSections, MouseKeepsBindingsWithoutActionAndTheArrowsInCodePage932) {
-  // "R↑←" and "L…" as code page 932 bytes, the way the original stores them.
+  // "R↑←" and "L…" as code page 932 bytes, the way the stored format has them.
   QByteArray bytes = Cp932File("[Mouse]\n"
                                "Count=4\n"
                                "Item0Gesture=\"R\x01\"\n"

@@ -1,5 +1,5 @@
 #pragma once
-// Settings texts as the original writes them: code page 932, CR LF.
+// Settings texts in the stored format: code page 932, CR LF.
 #include <QByteArray>
 #include <QString>
 

@@ -107,7 +107,7 @@ TEST(SkinSection, MissingKeyKeepsTheSelection) {
   EXPECT_EQ(SectionText(ini, QStringLiteral("Skin")), QStringLiteral("[Skin]\nSkinDirectory=\"  スキン \"\n\n"));
 }
 
-TEST(ToolSection, ReadsTheOriginalsLayoutWithItsDefaults) {
+TEST(ToolSection, ReadsTheStoredLayoutWithItsDefaults) {
   test::TempFolder tmp;
   const QString path = tmp.Write(QStringLiteral("t.ini"), Cp932File("[Tool]\n"
                                                                     "Count=2\n"

@@ -24,7 +24,7 @@ QString ChangeHistoryLine(const QString& line, const NameChange& changePlayed, c
   return EncodeTrack(info);
 }
 
-// The played text made relative as one path, as the Windows original writes
+// The played text made relative as one path, as the stored format has it
 // and reads it: only the unquoted file name at its start changes, so a line
 // stays readable there.
 QString RelativePlayed(const QString& played, const QString& folder) {

@@ -81,7 +81,7 @@ TEST_F(PlayListFileTest, RoundTripsThroughEveryFormat) {
   }
 }
 
-TEST_F(PlayListFileTest, WritesTheOriginalLayoutInCodePage932) {
+TEST_F(PlayListFileTest, WritesTheStoredLayoutInCodePage932) {
   const TFileList entries = {{In("music/曲.mp3"), 120999}, {In("music/b.mp3"), -1}};
   folder_.MakeFolder("lists");
   ASSERT_TRUE(files_.WritePlayListFile(In("lists/l.m3u"), entries, true));
@@ -104,7 +104,7 @@ TEST_F(PlayListFileTest, WritesTheOriginalLayoutInCodePage932) {
   EXPECT_FALSE(files_.WritePlayListFile(In("missing/l.m3u"), entries, true));
 }
 
-TEST_F(PlayListFileTest, ReadsHandMadeFilesOfTheOriginal) {
+TEST_F(PlayListFileTest, ReadsHandMadeFilesInTheStoredFormat) {
   const QString music = In("music/");
   struct Case {
     const char* name;
