@@ -8,7 +8,6 @@
 #include "app/command_line_processor.h"
 #include "app/command_line_switches.h"
 #include "app/general_binding.h"
-#include "core/message_table.h"
 #include "app/mode_messages.h"
 #include "app/player_toggles.h"
 #include "app/stored_bindings.h"
@@ -39,7 +38,6 @@
 #include "playlist/history/search_history.h"
 #include "playlist/sorting/sort_mode_control.h"
 #include "playlist/history/stored_list_file.h"
-#include "playlist/list_messages.h"
 #include "playlist/play_list.h"
 #include "playlist/play_list_sources.h"
 #include "playlist/track_caption.h"
@@ -52,7 +50,6 @@
 #include "settings/play_list_section.h"
 #include "settings/play_section.h"
 #include "settings/short_cut_section.h"
-#include "settings/settings_messages.h"
 #include "settings/settings_store.h"
 #include "settings/settings_upgrade.h"
 #include "settings/system_section.h"
@@ -121,17 +118,6 @@ class OrderTrackEnd : public TrackEnd {
  private:
   PlayOrder& order_;
   PlayList& list_;
-  SessionUi& ui_;
-};
-
-class UiMessages : public ListMessages, public SettingsMessages {
- public:
-  explicit UiMessages(SessionUi& ui) : ui_(ui) {}
-  void ShowMessage(const QString& text) override { ui_.ShowStatus(text); }
-  void ShowWarning(const QString& text) override { ui_.ShowWarning(text); }
-  void ShowFavoritesChanged() override { ui_.ShowMessage(NoticeMessage(Notice::FavoritesChanged)); }
-
- private:
   SessionUi& ui_;
 };
 
@@ -255,18 +241,17 @@ class ListOrigin : public SectionOwner<PlayListSectionSettings> {
 
 struct Session::Parts {
   Parts(const StartupState& startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
-      : messages(ui),
-        upgrade(QString::fromLatin1(kProgramVersion), startup.DataFolder, [] { return QDateTime::currentDateTime(); }),
-        store(startup.DataFolder, general, upgrade, messages),
+      : upgrade(QString::fromLatin1(kProgramVersion), startup.DataFolder, [] { return QDateTime::currentDateTime(); }),
+        store(startup.DataFolder, general, upgrade, ui),
         graph(backend),
         sources(types, sourceSettings,
                 [this](const QString& text) {
                   return MakeTrackCaption(text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop);
                 }),
         history(types, stored),
-        favorites(stored, messages),
+        favorites(stored, ui),
         searches(stored),
-        list(sources, player, history, random, messages),
+        list(sources, player, history, random, ui),
         player(graph, list, types, playerHistory, trackEnd),
         control(player),
         order(list, history, player, control, completion, random, [&ui] { ui.Quit(); }),
@@ -310,7 +295,6 @@ struct Session::Parts {
 
   ActionCatalogue actions;
   GeneralSettings general;
-  UiMessages messages;
   SettingsUpgrade upgrade;
   SettingsStore store;
   TFilterGraph graph;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/startup.h"
+#include "playlist/list_messages.h"
+#include "settings/settings_messages.h"
 
 namespace lorvo {
 
@@ -31,14 +33,14 @@ struct StoredListSettings;
 
 // What the life cycle asks of the window.
 class PlayOrder;
-class SessionUi {
+// The play list's loading texts and the settings' warnings reach the window
+// through it too.
+class SessionUi : public ListMessages, public SettingsMessages {
  public:
-  virtual ~SessionUi() = default;
-  virtual void ShowWarning(const QString& text) = 0;
   // The last run did not end normally; true when the user chose to empty the history.
   virtual bool AskAfterFailedExit() = 0;
   virtual bool ForceForeground() = 0;
-  virtual void ShowStatus(const QString& text) = 0;
+  using ListMessages::ShowMessage;
   // A row of the message table: the status bar for a while and the display.
   virtual void ShowMessage(const Message& message) = 0;
   // Nothing to play and nothing to reopen: the address dialog.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/window_caption.h"
+#include "core/message_table.h"
 
 namespace lorvo {
 
@@ -44,7 +45,7 @@ QString TrayTooltipText(bool multiLine, const TrayTrack& track, const std::funct
   QString text = shorten(QStringLiteral("タイトル: ") + track.Title);
   if (open && both) text += lineBreak + shorten(QStringLiteral("アーティスト: ") + track.Subtitle);
   text += lineBreak + shorten(Text(row.Line));
-  if (open) text += lineBreak + shorten(QStringLiteral("位置: ") + track.Position);
+  if (open) text += lineBreak + shorten(WordingText(Wording::PositionLabel) + track.Position);
   return text;
 }
 

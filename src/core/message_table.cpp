@@ -79,6 +79,41 @@ constexpr std::array kChoiceRows{
               nullptr},
 };
 
+struct WordingRow {
+  Wording Id;
+  const char16_t* Text;
+};
+constexpr std::array kWordingRows{
+    WordingRow{Wording::ListSearching, u"ファイル検索..."},
+    WordingRow{Wording::ListLoaded, u"読み込み完了"},
+    WordingRow{Wording::ListNothingFound, u"ファイルがありません"},
+    WordingRow{Wording::PositionLabel, u"位置: "},
+    WordingRow{Wording::CannotCreateFile, u"ファイル %1 を作成できません。"},
+    WordingRow{Wording::CannotSaveSettings, u"現在の環境では設定ファイルの保存が行えません。"},
+    WordingRow{Wording::ClearHistoryQuestion,
+               u"再生履歴をすべて削除しますか？\r\n\r\n現在 %1 個のファイルが履歴に記録されています。"},
+    WordingRow{Wording::ClearFavoritesQuestion,
+               u"お気に入りをすべて削除しますか？\r\n\r\n現在 %1 個のファイルがお気に入りに登録されています。"},
+    WordingRow{Wording::UnknownExtensionQuestion,
+               u"選択されたファイルは未登録の拡張子 (%1) です。\r\n\r\n"
+               u"%2ファイルとして再生可能ですが、この拡張子を登録しますか？"},
+    WordingRow{Wording::VideoKind, u"ビデオ"},
+    WordingRow{Wording::AudioKind, u"オーディオ"},
+    WordingRow{Wording::ImageKind, u"画像"},
+    WordingRow{Wording::FailedExitQuestion,
+               u"前回の起動で正常終了できませんでした。\r\n\r\n"
+               u"再生状態を復元する際に異常を起こす事が稀にあります。\r\n"
+               u"何度も異常が起こる場合は再生履歴の削除を行ってください。"},
+    WordingRow{Wording::FailedExitClearButton, u"削除(&C)"},
+    WordingRow{Wording::AddressPrompt, u"ファイルパスまたはインターネットアドレスを入力してください。"},
+    WordingRow{Wording::BrowseTitle, u"ファイルの参照"},
+    WordingRow{Wording::BrowseText, u"ファイルまたはフォルダを選択してください。"},
+    WordingRow{Wording::FolderTitle, u"フォルダの参照"},
+    WordingRow{Wording::FolderText, u"フォルダを選択してください。"},
+    WordingRow{Wording::EmptyMenu, u"(なし)"},
+    WordingRow{Wording::CancelButton, u"キャンセル"},
+};
+
 // Each table is indexed by its enumeration: rows stay in declaration order.
 template <typename Rows>
 constexpr bool InEnumOrder(const Rows& rows) {
@@ -89,6 +124,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
 static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
+static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::CancelButton) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
 
@@ -130,7 +166,7 @@ Message SkipMessage(const QString& label, const QString& amount, int32_t positio
 // over the video.
 Message SkipAmountMessage(const QString& amount, int32_t positionMs) {
   Message message = SkipMessage(QStringLiteral("スキップ"), amount, positionMs, QStringLiteral("スキップ"));
-  message.Display = amount + QStringLiteral("スキップ: ") + Position(positionMs);
+  message.Display = SkipHintText(amount) + QStringLiteral(": ") + Position(positionMs);
   return message;
 }
 
@@ -147,11 +183,15 @@ Message NoticeMessage(Notice notice) {
   return Plain(Text(kNoticeRows[size_t(notice)].Text));
 }
 
+QString WordingText(Wording wording) { return Text(kWordingRows[size_t(wording)].Text); }
+
 std::optional<Message> ChoiceMessage(Choice choice, int index) {
   const ChoiceRow& row = kChoiceRows[size_t(choice)];
   if (index < 0 || size_t(index) >= row.Texts.size() || !row.Texts[size_t(index)]) return std::nullopt;
   return Plain(Text(row.Texts[size_t(index)]), Text(row.TrayTitle));
 }
+
+QString SkipHintText(const QString& amount) { return amount + QStringLiteral("スキップ"); }
 
 Message SkipTimeMessage(int32_t amountMs, int32_t positionMs) {
   const bool seconds = std::abs(int64_t(amountMs)) < 60000;

@@ -1,7 +1,8 @@
 #pragma once
-// The one table of state-change messages: every setting or mode that changes
-// tells the user with one of these rows, shown through Messages::Show. The
-// play list's loading texts are its own (ListMessages, shown without time-out).
+// The one table of the texts the user reads. Every setting or mode that
+// changes tells the user with one of its rows, shown through Messages::Show;
+// the other status lines, message boxes, questions and dialog texts are its
+// wordings. No other room keeps a copy of a text written here.
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,8 @@ std::optional<Message> ChoiceMessage(Choice choice, int index);
 // Skips by a time or by frames, with the position after the skip.
 Message SkipTimeMessage(int32_t amountMs, int32_t positionMs);
 Message SkipFramesMessage(int frames, int32_t positionMs);
+// "+5秒スキップ": a skip action's hint, and the amount over the video.
+QString SkipHintText(const QString& amount);
 // A tick of automatic seeking: the speed is the skipped time over the action
 // timer's interval.
 Message AutoSeekTimeMessage(const QString& hint, int32_t skippedMs, int intervalMs, int32_t positionMs);
@@ -105,5 +108,33 @@ Message MuteMessage(bool muted, int volume);
 Message BalanceMessage(int balance);
 // Nothing for a stream without a language name.
 std::optional<Message> LanguageMessage(const QString& name);
+
+// The other texts the user reads: status lines without a row of their own,
+// message boxes, questions and the texts of the dialogs logic asks for. "%1"
+// and "%2" stand for what the caller fills in (QString::arg).
+enum class Wording {
+  ListSearching,     // the play list's loading texts, status bar only
+  ListLoaded,
+  ListNothingFound,
+  PositionLabel,     // before a position: the seek bar's thumb, the tray's tooltip
+  CannotCreateFile,  // %1 the file name
+  CannotSaveSettings,
+  ClearHistoryQuestion,    // %1 the number of entries
+  ClearFavoritesQuestion,  // %1 the number of entries
+  UnknownExtensionQuestion,  // %1 the extension without its dot, %2 the kind's word
+  VideoKind,
+  AudioKind,
+  ImageKind,
+  FailedExitQuestion,
+  FailedExitClearButton,
+  AddressPrompt,
+  BrowseTitle,
+  BrowseText,
+  FolderTitle,
+  FolderText,
+  EmptyMenu,     // the disabled item of an empty menu
+  CancelButton,  // of the program's own dialogs
+};
+QString WordingText(Wording wording);
 
 }  // namespace lorvo

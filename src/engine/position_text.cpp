@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "core/message_table.h"
 #include "core/time_text.h"
 
 namespace lorvo {
@@ -48,7 +49,8 @@ QString FrameSkipText(int frames) { return Signed(QString::number(frames), frame
 QString SeekBarHint(int32_t positionMs, int32_t lengthMs) {
   if (lengthMs <= 0) return QStringLiteral("位置");
   const int percent = int(std::nearbyint(double(positionMs) * 100 / lengthMs));
-  return QStringLiteral("位置: %1 (%2%)").arg(TimeText(positionMs, true, false)).arg(percent);
+  return WordingText(Wording::PositionLabel) +
+         QStringLiteral("%1 (%2%)").arg(TimeText(positionMs, true, false)).arg(percent);
 }
 
 int64_t FrameNumber(int32_t positionMs, double frameDuration) {

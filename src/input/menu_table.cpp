@@ -1,5 +1,7 @@
 #include "input/menu_table.h"
 
+#include "core/message_table.h"
+
 namespace lorvo {
 namespace {
 
@@ -457,7 +459,7 @@ std::span<const OpeningRule> OpeningRules() { return kOpeningRules; }
 std::span<const PopupMenuBinding> PopupMenuBindings() { return kPopupMenus; }
 const PlaceInfo& PlaceOf(MenuPlace place) { return kPlaces[static_cast<size_t>(place)]; }
 
-QString NoneCaption() { return QStringLiteral("(なし)"); }
+QString NoneCaption() { return WordingText(Wording::EmptyMenu); }
 QString InsertStartCaption() { return QStringLiteral("InsertStart"); }
 QString InsertEndCaption() { return QStringLiteral("InsertEnd"); }
 

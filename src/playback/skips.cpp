@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/message_table.h"
 #include "engine/position_text.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
@@ -168,7 +169,7 @@ void Skips::Relabel() {
     if (!row.AccessKey) continue;
     QAction* action = catalogue_.Find(QLatin1String(row.Name));
     const QString text = StepText(StepOf(steps_, row.Size), row.Forward);
-    const QString hint = text + QStringLiteral("スキップ");
+    const QString hint = SkipHintText(text);
     action->setText(text + QLatin1String(row.AccessKey));
     action->setToolTip(hint);
     action->setStatusTip(hint);

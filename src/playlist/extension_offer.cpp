@@ -1,5 +1,6 @@
 #include "playlist/extension_offer.h"
 
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
 
@@ -8,11 +9,11 @@ namespace {
 
 constexpr qsizetype kMaxExtensionLength = 5;  // with its dot
 
-const char* KindWord(FileKind kind) {
+Wording KindWord(FileKind kind) {
   switch (kind) {
-    case FileKind::Video: return "ビデオ";
-    case FileKind::Audio: return "オーディオ";
-    default: return "画像";
+    case FileKind::Video: return Wording::VideoKind;
+    case FileKind::Audio: return Wording::AudioKind;
+    default: return Wording::ImageKind;
   }
 }
 
@@ -28,9 +29,8 @@ bool ExtensionOffer::OfferExtension(const QString& fileName, FileKind kind) {
   const QString extension = FileExtension(fileName).toLower();
   if (extension.size() < 1 || extension.size() > kMaxExtensionLength) return false;
   if (FileTypes::HasExt(fileName, types_.List(kind))) return false;
-  const QString text = QStringLiteral("選択されたファイルは未登録の拡張子 (") + extension.mid(1) +
-                       QStringLiteral(") です。\r\n\r\n") + QString::fromUtf8(KindWord(kind)) +
-                       QStringLiteral("ファイルとして再生可能ですが、この拡張子を登録しますか？");
+  const QString text =
+      WordingText(Wording::UnknownExtensionQuestion).arg(extension.mid(1), WordingText(KindWord(kind)));
   if (!question_.AskWarning(text)) return false;
   for (FileKind each : {FileKind::Video, FileKind::Audio, FileKind::Image, FileKind::PlayList}) {
     QStringList list = types_.List(each);

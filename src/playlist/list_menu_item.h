@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/message_table.h"
 #include "playlist/track_caption.h"
 
 namespace lorvo {
@@ -47,7 +48,7 @@ struct ListMenuItem {
   // The "(なし)" item of an empty menu.
   static ListMenuItem MakeNothing() {
     ListMenuItem entry;
-    entry.Caption = QStringLiteral("(なし)");
+    entry.Caption = WordingText(Wording::EmptyMenu);
     entry.Enabled = false;
     return entry;
   }

@@ -6,6 +6,7 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "playlist/folder_scanner.h"
 #include "playlist/list_messages.h"
@@ -18,10 +19,6 @@
 
 namespace lorvo {
 namespace {
-
-const QString kSearchingText = QStringLiteral("ファイル検索...");
-const QString kNothingFoundText = QStringLiteral("ファイルがありません");
-const QString kLoadedText = QStringLiteral("読み込み完了");
 
 bool IsFile(const QString& name) { return !name.isEmpty() && QFileInfo(name).isFile(); }
 bool IsFolder(const QString& name) { return !name.isEmpty() && QFileInfo(name).isDir(); }
@@ -96,12 +93,12 @@ void PlayList::EndListChange(bool changed) {
 bool PlayList::IsPlayListFile(const QString& name) const { return sources_.IsPlayListFile(name); }
 
 void PlayList::PrepareScan(const QStringList& items) {
-  messages_.ShowMessage(kSearchingText);
+  messages_.ShowMessage(WordingText(Wording::ListSearching));
   sources_.SetScanHidden(FolderScanner::IncludeHiddenFor(items.value(0)));
 }
 
 void PlayList::ShowLoadResult(bool found) {
-  if (!quietLoad_) messages_.ShowMessage(found ? kLoadedText : kNothingFoundText);
+  if (!quietLoad_) messages_.ShowMessage(WordingText(found ? Wording::ListLoaded : Wording::ListNothingFound));
 }
 
 TFileList PlayList::ExpandItems(const QStringList& items) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 
+#include "core/message_table.h"
 #include "input/action_catalogue.h"
 #include "playlist/file_types.h"
 #include "playlist/open_dialogs.h"
@@ -27,8 +28,6 @@ constexpr OpenRow kOpenRows[] = {
     {"BrowseAction", OpenSource::Browse, false},       {"AddPositionAction", OpenSource::Position, true},
 };
 
-const QString kAddressMessage = QStringLiteral("ファイルパスまたはインターネットアドレスを入力してください。");
-
 }  // namespace
 
 TrackOpenActions::TrackOpenActions(ActionCatalogue& actions, PlayList& list, TrackPlayer& player,
@@ -46,7 +45,7 @@ void TrackOpenActions::Run(const OpenRow& row, const QString& hint) {
     case OpenSource::Folder: ChooseFolder(row); break;
     case OpenSource::Browse: {
       const QString chosen =
-          dialogs_.ChooseFolder({QStringLiteral("ファイルの参照"), QStringLiteral("ファイルまたはフォルダを選択してください。"),
+          dialogs_.ChooseFolder({WordingText(Wording::BrowseTitle), WordingText(Wording::BrowseText),
                                  list_.PlayFileName(), true});
       if (!chosen.isEmpty()) Take(row, {chosen});
       break;
@@ -56,7 +55,7 @@ void TrackOpenActions::Run(const OpenRow& row, const QString& hint) {
 }
 
 void TrackOpenActions::AskAddress(const OpenRow& row, const QString& hint) {
-  const OpenDialogs::TextAnswer answer = dialogs_.AskText({hint, kAddressMessage, list_.ListFileName(), true});
+  const OpenDialogs::TextAnswer answer = dialogs_.AskText({hint, WordingText(Wording::AddressPrompt), list_.ListFileName(), true});
   if (answer.Result == OpenDialogs::TextResult::Browse) {
     actions_.Execute(QLatin1String(row.Add ? "AddFileAction" : "OpenFileAction"));
     return;
@@ -71,7 +70,7 @@ void TrackOpenActions::AskAddress(const OpenRow& row, const QString& hint) {
 
 void TrackOpenActions::ChooseFolder(const OpenRow& row) {
   const QString folder = dialogs_.ChooseFolder(
-      {QStringLiteral("フォルダの参照"), QStringLiteral("フォルダを選択してください。"), lastFolder_, false});
+      {WordingText(Wording::FolderTitle), WordingText(Wording::FolderText), lastFolder_, false});
   if (folder.isEmpty()) return;
   lastFolder_ = folder;
   Take(row, {folder});

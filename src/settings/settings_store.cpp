@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "core/lock_file.h"
+#include "core/message_table.h"
 #include "settings/general_settings.h"
 #include "settings/settings_messages.h"
 #include "settings/settings_section.h"
@@ -10,8 +11,6 @@
 
 namespace lorvo {
 namespace {
-
-const QString kCannotSave = QStringLiteral("現在の環境では設定ファイルの保存が行えません。");
 
 struct ExitStep {
   SaveItem item;
@@ -74,7 +73,7 @@ IniFile::LoadResult SettingsStore::LoadAtCreation() {
 bool SettingsStore::WriteAtFirstPaint() {
   MarkExit(memory_, false);
   if (unreadable_ || !memory_.Save(FilePath())) {
-    messages_.ShowWarning(kCannotSave);
+    messages_.ShowWarning(WordingText(Wording::CannotSaveSettings));
     return false;
   }
   return true;

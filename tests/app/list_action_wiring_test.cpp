@@ -9,6 +9,7 @@
 
 #include "app/list_action_wiring.h"
 #include "app/session.h"
+#include "core/message_table.h"
 #include "engine/fake_backend.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
@@ -49,7 +50,7 @@ class ScriptedDialogs : public OpenDialogs, public SaveListUi, public YesNoQuest
     saveAsked << QStringLiteral("%1 | %2 | %3").arg(proposedName, filters.join(u'|')).arg(selectedFilter);
     return saveChoice;
   }
-  void ShowMessage(const QString& text) override { messages << text; }
+  void ShowSaved() override { messages << NoticeMessage(Notice::Saved).Status; }
   void ShowError(const QString& text) override { errors << text; }
   bool AskWarning(const QString& text) override {
     questions << text;

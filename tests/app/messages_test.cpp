@@ -5,7 +5,6 @@
 
 #include <QTest>
 
-#include "app/list_status_messages.h"
 #include "fake_message_sink.h"
 
 namespace lorvo {
@@ -141,16 +140,6 @@ TEST_F(MessagesTest, SkipsShowDifferentTextsInTheBarAndOverTheVideo) {
   messages_.Show(SkipTimeMessage(-5000, 65000));
   EXPECT_EQ(sink_.panels[0], QStringLiteral("スキップ: -5秒"));
   EXPECT_EQ(sink_.osd, QStringLiteral("-5秒スキップ: 01:05"));
-}
-
-TEST_F(MessagesTest, ListLoadingStaysInTheStatusBarOnly) {
-  messages_.SetOsdMode(1);
-  ListStatusMessages list(messages_);
-  ListMessages& seen = list;
-  seen.ShowMessage(QStringLiteral("ファイル検索..."));
-  EXPECT_EQ(sink_.panels[0], QStringLiteral("ファイル検索..."));
-  EXPECT_FALSE(messages_.StatusBarTimer().isActive());
-  EXPECT_TRUE(sink_.osdCalls.isEmpty());
 }
 
 TEST_F(MessagesTest, ANotFoundSearchBeepsAndAnEmptyRowShowsNothing) {

@@ -159,5 +159,19 @@ TEST(MessageTableTest, TogglesNoticesAndChoices) {
   EXPECT_FALSE(LanguageMessage(QString()));
 }
 
+// The failed-exit question is asked only by the real window, so its texts are
+// held to the letter here.
+TEST(MessageTableTest, WordingsFillTheirPlaces) {
+  EXPECT_EQ(WordingText(Wording::FailedExitQuestion),
+            QStringLiteral("前回の起動で正常終了できませんでした。\r\n\r\n"
+                           "再生状態を復元する際に異常を起こす事が稀にあります。\r\n"
+                           "何度も異常が起こる場合は再生履歴の削除を行ってください。"));
+  EXPECT_EQ(WordingText(Wording::FailedExitClearButton), QStringLiteral("削除(&C)"));
+  // An extension that looks like a place holder stays as it is.
+  EXPECT_EQ(WordingText(Wording::UnknownExtensionQuestion).arg(QStringLiteral("%2"), WordingText(Wording::AudioKind)),
+            QStringLiteral("選択されたファイルは未登録の拡張子 (%2) です。\r\n\r\n"
+                           "オーディオファイルとして再生可能ですが、この拡張子を登録しますか？"));
+}
+
 }  // namespace
 }  // namespace lorvo

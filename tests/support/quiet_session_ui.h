@@ -17,7 +17,8 @@ class QuietSessionUi : public SessionUi, public SkipMessages {
     return clearHistory;
   }
   bool ForceForeground() override { return true; }
-  void ShowStatus(const QString&) override {}
+  void ShowMessage(const QString&) override {}
+  void ShowFavoritesChanged() override { ShowMessage(NoticeMessage(Notice::FavoritesChanged)); }
   void ShowMessage(const Message& message) override { messages << message.Status; }
   void AskForAddress() override {}
   void Quit() override {}

@@ -1,7 +1,7 @@
 #pragma once
-// Wires the history, favorites and track menus, the favorite and history
-// actions and the history dialog to the window: the window's dialogs and
-// questions on one side, the session's lists on the other.
+// Wires the history, favorites and track menus and the favorite and history
+// actions to the window: the window's ports on one side, the session's lists
+// on the other.
 #include <QObject>
 #include <memory>
 
@@ -17,19 +17,17 @@ class MainMenus;
 class PlayListFile;
 class PlayListSaver;
 class Session;
-class TPlayerForm;
+class WindowPorts;
 
 class ListMenuWiring : public QObject {
   Q_OBJECT
  public:
-  // A child of `form`; `listBox` gives the selected entries.
-  ListMenuWiring(Session& session, MainMenus& menus, TPlayerForm& form, QListWidget& listBox);
+  // A child of `form`; the window's ports show the dialogs and questions,
+  // `listBox` gives the selected entries.
+  ListMenuWiring(Session& session, MainMenus& menus, WindowPorts& ports, QObject& form, QListWidget& listBox);
   ~ListMenuWiring() override;
 
  private:
-  class Dialogs;
-
-  std::unique_ptr<Dialogs> dialogs_;
   std::unique_ptr<PlayListFile> files_;
   std::unique_ptr<PlayListSaver> saver_;
   std::unique_ptr<FavoriteCommands> favoriteCommands_;

@@ -7,23 +7,18 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/message_table.h"
 #include "app/messages.h"
-#include "app/message_sink.h"
 #include "app/session.h"
 #include "controls/osd_panel.h"
 #include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
 #include "engine/gst_backend.h"
-#include "core/time_text.h"
 #include "engine/position_text.h"
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
@@ -36,13 +31,13 @@
 #include "app/ui/list_box_actions.h"
 #include "app/ui/list_menu_wiring.h"
 #include "app/ui/list_action_window.h"
+#include "app/ui/window_ports.h"
 #include "app/ui/seek_bar_menu.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
-#include "playback/skip_messages.h"
 #include "settings/general_settings.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
@@ -74,101 +69,23 @@ constexpr FamilyActions kFamilyActions[] = {
 
 }  // namespace
 
-// The window's side of the messages and of the life cycle.
-class TPlayerForm::Ui : public MessageSink, public MessageContext, public SessionUi, public SkipMessages {
- public:
-  explicit Ui(TPlayerForm& form) : form_(form) {}
-
-  void SetStatusPanel(int panel, const QString& text) override {
-    qCDebug(lcWindow).noquote() << QStringLiteral("panel %1: %2").arg(panel).arg(text);
-    if (form_.statusBar_) form_.statusBar_->SetPanelText(panel, text);
-  }
-  void SetOsdText(const QString& text) override {
-    if (form_.osd_) form_.osd_->SetText(text);
-  }
-  void SetWindowTitle(const QString& caption) override {
-    if (caption == form_.windowTitle()) return;
-    qCDebug(lcWindow).noquote() << "title:" << caption;
-    form_.setWindowTitle(caption);
-  }
-  void NotifyTray(const QString&, const QString&) override {}
-  void Beep() override { QApplication::beep(); }
-  void ShowMessageBox(const QString& text, MessageBoxKind kind) override {
-    const QString title = QApplication::applicationDisplayName();
-    if (kind == MessageBoxKind::Information)
-      QMessageBox::information(&form_, title, text);
-    else if (kind == MessageBoxKind::Warning)
-      QMessageBox::warning(&form_, title, text);
-    else
-      QMessageBox::critical(&form_, title, text);
-  }
-  Answer Ask(const QString& question, QuestionButtons buttons) override {
-    const auto choice = QMessageBox::question(&form_, QApplication::applicationDisplayName(), question,
-                                              buttons == QuestionButtons::YesNoCancel
-                                                  ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                              : buttons == QuestionButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
-                                                                                     : QMessageBox::Yes | QMessageBox::No);
-    switch (choice) {
-      case QMessageBox::Yes: return Answer::Yes;
-      case QMessageBox::No: return Answer::No;
-      case QMessageBox::Ok: return Answer::Ok;
-      default: return Answer::Cancel;
-    }
-  }
-
-  int PlayerState() const override { return form_.session_->Player().State(); }
-  QString StateText(int state) const override {
-    return DisplayedStateText(state, form_.session_->Graph().LastResult());
-  }
-  bool FullDisplay() const override { return form_.isFullScreen(); }
-  bool StatusBarVisible() const override { return form_.statusBar()->isVisible(); }
-
-  void ShowWarning(const QString& text) override { form_.ShowWarningBox(text); }
-  bool AskAfterFailedExit() override { return form_.AskAfterFailedExit(); }
-  bool ForceForeground() override { return form_.ForceForeground(); }
-  void ShowStatus(const QString& text) override { form_.ShowStatus(text); }
-  void ShowMessage(const Message& message) override { form_.messages_->Show(message); }
-  void AskForAddress() override { form_.actions_->Execute(QStringLiteral("OpenAddressAction")); }
-
-  void ShowTimeSkip(int32_t amountMs, int32_t positionMs) override {
-    form_.messages_->Show(SkipTimeMessage(amountMs, positionMs));
-  }
-  void ShowFrameSkip(int frames, int32_t positionMs) override {
-    form_.messages_->Show(SkipFramesMessage(frames, positionMs));
-  }
-  void ShowAutoSeekTime(const QString& hint, int32_t skippedMs, int intervalMs, int32_t positionMs) override {
-    form_.messages_->Show(AutoSeekTimeMessage(hint, skippedMs, intervalMs, positionMs));
-  }
-  void ShowAutoSeekFrames(const QString& hint, int frames, int32_t positionMs) override {
-    form_.messages_->Show(AutoSeekFramesMessage(hint, frames, positionMs));
-  }
-  void ShowSeekToStart() override { form_.messages_->Show(NoticeMessage(Notice::SeekToStart)); }
-  void ShowThumbPosition(int32_t positionMs) override {
-    form_.messages_->SetStatusText(QStringLiteral("位置: ") + TimeText(positionMs, true, true), 0);
-  }
-  void RefreshStateDisplay() override { form_.messages_->ShowStateMessage(form_.session_->Player().State()); }
-  void Quit() override { form_.actions_->Execute(QStringLiteral("ExitAction")); }
-
- private:
-  TPlayerForm& form_;
-};
-
 TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server)
-    : firstInstance_(server != nullptr), ui_(std::make_unique<Ui>(*this)), server_(std::move(server)) {
+    : firstInstance_(server != nullptr), ports_(std::make_unique<WindowPorts>(*this, [this] { return ForceForeground(); })), server_(std::move(server)) {
   setObjectName(QStringLiteral("TPlayerForm"));
   setWindowTitle(QApplication::applicationDisplayName());
   resize(800, 560);
 
   backend_ = std::make_unique<GstBackend>();
-  session_ = std::make_unique<Session>(std::move(startup), *backend_, *ui_, *ui_);
+  session_ = std::make_unique<Session>(std::move(startup), *backend_, *ports_, *ports_);
   actions_ = &session_->Actions();
-  messages_ = std::make_unique<Messages>(*ui_, *ui_);
+  messages_ = std::make_unique<Messages>(*ports_, *ports_);
   BuildLayout();
+  ports_->Attach({*session_, *messages_, *statusBar_, *osd_});
   session_->Graph().SetDisplayControl(display_);
   session_->Create();
   WireActions();
   WirePlayer();
-  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ui_, this);
+  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, this);
   WireBarDragging();
   WireWindowFrame();
   WireProcessEnd();
@@ -220,8 +137,8 @@ void TPlayerForm::WireActions() {
       {display_, "DisplayMenu"}, {listBox_, "ListBoxMenu"}, {seekBar_, "SeekBarMenu"}};
   for (const auto& [control, menu] : contextMenus) menus_->AttachContextMenu(control, QLatin1String(menu));
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
-  new ListMenuWiring(*session_, *menus_, *this, *listBox_);
-  new ListActionWindow(*session_, *messages_, *this);
+  new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
+  new ListActionWindow(*session_, *ports_, *this);
   new ListBoxActions(*actions_, session_->List(), *listBox_, this);
 
   ShortcutWindow window;
@@ -351,7 +268,7 @@ void TPlayerForm::DeferredInitialisation() {
   messages_->SetOsdMode(session_->General().OsdMode);
   messages_->SetMessagesOn(true);
   // Panel 0 shows the player's state until the first message.
-  messages_->SetStatusText(ui_->StateText(session_->Player().State()), 0);
+  messages_->SetStatusText(ports_->StateText(session_->Player().State()), 0);
   frame_->FirstPaint();
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
@@ -410,30 +327,6 @@ void TPlayerForm::ShowTitle() {
   const bool open = list.PlayIndex() >= 0 && session_->Player().State() != psIdle;
   messages_->SetWindowTitle(
       open ? list.PlayCaption() : QString());
-}
-
-void TPlayerForm::ShowStatus(const QString& text) { messages_->SetStatusText(text, 0); }
-
-void TPlayerForm::ShowWarningBox(const QString& text) {
-  actions_->Modal().Enter();
-  QMessageBox::warning(this, QApplication::applicationDisplayName(), text);
-  actions_->Modal().Leave();
-}
-
-bool TPlayerForm::AskAfterFailedExit() {
-  qCDebug(lcWindow) << "question: failed exit";
-  actions_->Modal().Enter();
-  QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(),
-                  QStringLiteral("前回の起動で正常終了できませんでした。\r\n\r\n"
-                                 "再生状態を復元する際に異常を起こす事が稀にあります。\r\n"
-                                 "何度も異常が起こる場合は再生履歴の削除を行ってください。"),
-                  QMessageBox::NoButton, this);
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
-  QPushButton* clear = box.addButton(QStringLiteral("削除(&C)"), QMessageBox::DestructiveRole);
-  box.setDefaultButton(ok);
-  box.exec();
-  actions_->Modal().Leave();
-  return box.clickedButton() == clear;
 }
 
 }  // namespace lorvo

@@ -28,6 +28,7 @@ class StatusBarWiring;
 class TTrackBarEx;
 class VideoDisplay;
 class WindowFrame;
+class WindowPorts;
 
 class TPlayerForm : public QMainWindow {
   Q_OBJECT
@@ -51,16 +52,11 @@ class TPlayerForm : public QMainWindow {
   ActionCatalogue& Actions() const { return *actions_; }
   bool Ready() const;
 
-  void ShowWarningBox(const QString& text);
-  bool AskAfterFailedExit();
-  void ShowStatus(const QString& text);
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  class Ui;
   void BuildLayout();
   void WireActions();
   void WirePlayer();
@@ -82,7 +78,7 @@ class TPlayerForm : public QMainWindow {
   bool firstInstance_ = false;
   bool initialised_ = false;
   QString activationToken_;
-  std::unique_ptr<Ui> ui_;
+  std::unique_ptr<WindowPorts> ports_;
   std::unique_ptr<GstBackend> backend_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<WindowFrame> frame_;

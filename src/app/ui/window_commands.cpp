@@ -11,6 +11,7 @@
 
 #include "core/program_version.h"
 #include "input/action_catalogue.h"
+#include "input/modal_scope.h"
 #include "app/ui/window_states.h"
 
 namespace lorvo {
@@ -20,9 +21,10 @@ WindowCommands::WindowCommands(QMainWindow& form, ActionCatalogue& actions, Wind
     : QObject(&form), form_(form), actions_(actions), states_(states), programFolder_(std::move(programFolder)) {
   actions_.SetHandler(QStringLiteral("SystemMenuAction"), [this](QAction*) {
     QMenu* menu = BuildSystemMenu();
-    actions_.Modal().Enter();
-    menu->exec(QCursor::pos());
-    actions_.Modal().Leave();
+    {
+      ModalScope modal(actions_.Modal());
+      menu->exec(QCursor::pos());
+    }
     delete menu;
   });
   actions_.SetHandler(QStringLiteral("HelpAction"), [this](QAction*) {
@@ -85,9 +87,8 @@ void WindowCommands::ShowAbout() {
                                QStringLiteral("<br>Copyright © Lorvo Player の開発者"));
     about_->setStandardButtons(QMessageBox::Ok);
   }
-  actions_.Modal().Enter();
+  ModalScope modal(actions_.Modal());
   about_->exec();
-  actions_.Modal().Leave();
 }
 
 }  // namespace lorvo

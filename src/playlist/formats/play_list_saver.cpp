@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
 #include "playlist/formats/play_list_file.h"
@@ -60,10 +61,10 @@ QString PlayListSaver::SaveListAs(const QString& listSource, const TFileList& en
 
 bool PlayListSaver::Write(const QString& fileName, const TFileList& entries, bool relativePath) {
   if (!files_.WritePlayListFile(fileName, entries, relativePath)) {
-    ui_.ShowError(QStringLiteral("ファイル %1 を作成できません。").arg(fileName));
+    ui_.ShowError(WordingText(Wording::CannotCreateFile).arg(fileName));
     return false;
   }
-  if (QFileInfo::exists(fileName)) ui_.ShowMessage(QStringLiteral("保存しました"));
+  if (QFileInfo::exists(fileName)) ui_.ShowSaved();
   return true;
 }
 

@@ -21,8 +21,8 @@ class SaveListUi {
   // The save dialog; nothing when cancelled.
   virtual std::optional<Choice> AskSaveName(const QString& proposedName, const QStringList& filters,
                                             int selectedFilter) = 0;
-  // The status line and on-screen message.
-  virtual void ShowMessage(const QString& text) = 0;
+  // The written file exists: the message table's "saved" row.
+  virtual void ShowSaved() = 0;
   // A file that could not be written.
   virtual void ShowError(const QString& text) = 0;
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "playlist/history/favorite_list.h"
 #include "playlist/file_types.h"
@@ -83,10 +84,8 @@ bool FavoriteCommands::OpenAll() {
 }
 
 void FavoriteCommands::Clear() {
-  const QString question = QStringLiteral("お気に入りをすべて削除しますか？\r\n\r\n現在 ") +
-                           QString::number(favorites_.Count()) +
-                           QStringLiteral(" 個のファイルがお気に入りに登録されています。");
-  if (questions_.Confirm(question)) favorites_.ClearFavorites();
+  if (questions_.Confirm(WordingText(Wording::ClearFavoritesQuestion).arg(favorites_.Count())))
+    favorites_.ClearFavorites();
 }
 
 void FavoriteCommands::AddSelected(const QList<int>& indexes) {

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "playlist/file_types.h"
 #include "playlist/list_questions.h"
@@ -68,9 +69,7 @@ void PlayHistory::ClearHistory() {
 }
 
 void PlayHistory::ClearHistoryAsked(ListQuestions& questions) {
-  const QString question = QStringLiteral("再生履歴をすべて削除しますか？\r\n\r\n現在 ") + QString::number(Count()) +
-                           QStringLiteral(" 個のファイルが履歴に記録されています。");
-  if (questions.Confirm(question)) ClearHistory();
+  if (questions.Confirm(WordingText(Wording::ClearHistoryQuestion).arg(Count()))) ClearHistory();
 }
 
 TFileInfo PlayHistory::ResumeLookup(const TFileInfo& record, bool plainOnly, bool withLists) const {

@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/message_table.h"
+
 namespace lorvo {
 
 FolderTreeForm::FolderTreeForm(const QString& title, const QString& message, bool showFiles, QWidget* parent)
@@ -28,7 +30,7 @@ FolderTreeForm::FolderTreeForm(const QString& title, const QString& message, boo
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QDialogButtonBox::Ok);
-  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  buttons->addButton(WordingText(Wording::CancelButton), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {

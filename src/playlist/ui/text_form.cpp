@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include "core/message_table.h"
+
 namespace lorvo {
 namespace {
 
@@ -34,7 +36,7 @@ TTextForm::TTextForm(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QDialogButtonBox::Ok);
-  buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+  buttons->addButton(WordingText(Wording::CancelButton), QDialogButtonBox::RejectRole);
   browse_ = buttons->addButton(QStringLiteral("参照(&B)..."), QDialogButtonBox::ActionRole);
   browse_->setObjectName(QStringLiteral("BrowseButton"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

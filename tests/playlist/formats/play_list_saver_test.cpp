@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/message_table.h"
 #include "playlist/file_types.h"
 #include "playlist/formats/play_list_file.h"
 #include "playlist/formats/play_list_saver.h"
@@ -18,7 +19,7 @@ class FakeSaveUi : public SaveListUi {
     ++asked;
     return choice;
   }
-  void ShowMessage(const QString& text) override { messages.append(text); }
+  void ShowSaved() override { messages.append(NoticeMessage(Notice::Saved).Status); }
   void ShowError(const QString& text) override { errors.append(text); }
 
   std::optional<Choice> choice;

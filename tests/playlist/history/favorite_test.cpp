@@ -128,7 +128,7 @@ class ScriptedSaveUi : public SaveListUi {
     if (answer.isEmpty()) return std::nullopt;
     return Choice{answer, 0};
   }
-  void ShowMessage(const QString&) override {}
+  void ShowSaved() override {}
   void ShowError(const QString&) override {}
   QString answer;
   int asked = 0;

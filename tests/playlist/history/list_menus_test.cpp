@@ -28,7 +28,7 @@ namespace {
 class NoSaveUi : public SaveListUi {
  public:
   std::optional<Choice> AskSaveName(const QString&, const QStringList&, int) override { return std::nullopt; }
-  void ShowMessage(const QString&) override {}
+  void ShowSaved() override {}
   void ShowError(const QString&) override {}
 };
 
