@@ -1,5 +1,6 @@
 // Hand-off payloads come from other processes: splitting any text must not
-// crash, joining the tokens again must split back to the same tokens, and the
+// crash, joining the tokens again must split back to the same tokens (and the
+// whole text joined as one token splits back to itself), and the
 // whole command line must run through the command processor and its switches
 // without crashing and within the rules of the deferred work.
 #include <QGuiApplication>
@@ -77,8 +78,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   (void)lorvo::DecodeHandOff(bytes);
-  const QStringList tokens = lorvo::SplitForwardedText(QString::fromUtf8(bytes));
-  if (lorvo::SplitForwardedText(lorvo::JoinForwardedText(tokens)) != tokens) std::abort();
+  const QString text = QString::fromUtf8(bytes);
+  const QStringList tokens = lorvo::SplitForwardedText(text);
+  Check(lorvo::SplitForwardedText(lorvo::JoinForwardedText(tokens)) == tokens);
+  Check(lorvo::SplitForwardedText(lorvo::JoinForwardedText({text})) == QStringList{text});
   // Relative names resolve inside a folder that does not exist, so nothing
   // on disk is touched except what absolute names point at.
   harness->processor.ProcessCommandLine(tokens, true, QStringLiteral("/nonexistent-lorvo-fuzz/"));

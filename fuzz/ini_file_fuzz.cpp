@@ -1,7 +1,8 @@
 // The settings file and the files that are imported come from outside: any
 // bytes must load without crashing or hanging, text that was read whole must
-// come back from its bytes as written, one write/read pass must reach a fixed
-// point, and the upgrade must run on whatever was loaded.
+// come back from its bytes as written, any text written as a value must read
+// back as itself, one write/read pass must reach a fixed point, and the upgrade
+// must run on whatever was loaded.
 #include <QDateTime>
 #include <QString>
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray written = read.utf8 ? lorvo::EncodeUtf8WithMark(read.text) : lorvo::EncodeStoredText(read.text);
     if (lorvo::ReadStoredText(written).text != read.text) std::abort();
   }
+  if (lorvo::IniFile::UnquoteText(lorvo::IniFile::QuoteText(read.text)) != read.text) std::abort();
   lorvo::IniFile ini = lorvo::IniFile::FromText(read.text);
   const QString text = ini.ToText();
   if (lorvo::IniFile::FromText(text).ToText() != text) std::abort();

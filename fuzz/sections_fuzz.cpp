@@ -1,6 +1,7 @@
 // The sections read whatever a settings file holds: any bytes
 // must read without crashing or hanging, and after one write/read pass the
-// values must survive the file unchanged.
+// values must survive the file unchanged. The comma lists they hold join back
+// to the entries they split into, and any text is one entry of its own.
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 #include "core/text_codec.h"
 #include "settings/action_names.h"
 #include "settings/button_section.h"
+#include "settings/comma_text.h"
 #include "settings/control_section.h"
 #include "settings/file_ext_section.h"
 #include "settings/general_settings.h"
@@ -91,7 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
   lorvo::GeneralSettings general;
   general.RelativePath = data[0] & 1;
-  lorvo::IniFile ini = lorvo::IniFile::FromText(lorvo::DecodeStoredText(bytes));
+  const QString text = lorvo::DecodeStoredText(bytes);
+  const QStringList entries = lorvo::SplitCommaText(text);
+  if (lorvo::SplitCommaText(lorvo::JoinCommaText(entries)) != entries) std::abort();
+  if (lorvo::SplitCommaText(lorvo::JoinCommaText({text})) != QStringList{text}) std::abort();
+  lorvo::IniFile ini = lorvo::IniFile::FromText(text);
   AllValues first;
   Pass(ini, first, general);
   AllValues second;

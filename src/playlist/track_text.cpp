@@ -3,17 +3,10 @@
 #include <optional>
 
 #include "core/path_rules.h"
+#include "core/quoted_text.h"
 
 namespace lorvo {
 namespace {
-
-bool IsSeparator(QChar c) { return c.unicode() >= 1 && c.unicode() <= 32; }
-
-bool NeedsQuotes(QStringView item) {
-  for (QChar c : item)
-    if (c == u' ' || c == u'"' || (c.unicode() >= 1 && c.unicode() < 32)) return true;
-  return false;
-}
 
 // A line break inside an item would split the line of a list file.
 QString OneLine(QString item) {
@@ -60,43 +53,9 @@ void ApplyItems(TFileInfo& info, const QStringList& items, qsizetype first) {
 
 bool HasTrackOptions(QStringView text) { return text.indexOf(u" /") >= 2; }
 
-QStringList SplitTrackItems(QStringView text) {
-  QStringList items;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (true) {
-    while (i < n && IsSeparator(text[i])) ++i;
-    if (i >= n) break;
-    QString item;
-    if (text[i] == u'"') {
-      ++i;
-      while (i < n) {
-        if (text[i] == u'"') {
-          if (i + 1 < n && text[i + 1] == u'"') {
-            item += u'"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        item += text[i++];
-      }
-    } else {
-      const qsizetype start = i;
-      while (i < n && !IsSeparator(text[i])) ++i;
-      item = text.mid(start, i - start).toString();
-    }
-    items << item;
-  }
-  return items;
-}
+QStringList SplitTrackItems(QStringView text) { return SplitQuotedItems(text, kBlankSeparatedItems); }
 
-QString QuoteTrackItem(const QString& item) {
-  QString quoted = item;
-  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return u'"' + quoted + u'"';
-}
+QString QuoteTrackItem(const QString& item) { return QuoteItem(item); }
 
 QString EncodeTrack(const TFileInfo& info) {
   if (info.FileName.isEmpty()) return {};
@@ -115,7 +74,7 @@ QString EncodeTrack(const TFileInfo& info) {
   if (items.size() == 1) return HasTrackOptions(fileName) ? QuoteTrackItem(fileName) : fileName;
   // Options count from the third character on: a shorter name is quoted too.
   for (qsizetype i = 0; i < items.size(); ++i)
-    if (items[i].isEmpty() || NeedsQuotes(items[i]) || (i == 0 && items[i].size() < 2))
+    if (NeedsQuotes(items[i], kBlankSeparatedItems) || (i == 0 && items[i].size() < 2))
       items[i] = QuoteTrackItem(items[i]);
   const QString text = items.join(u' ');
   // A quoted name that starts with " /" puts the first blank-slash pair at

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/quoted_text.h"
 #include "core/text_codec.h"
 
 namespace lorvo {
@@ -24,6 +25,10 @@ QStringView TrimBlanks(QStringView text) {
   while (end > begin && text[end - 1].unicode() <= u' ') --end;
   return text.mid(begin, end - begin);
 }
+
+// A text value is one item: a value that does not open with a quote is taken
+// whole, and what follows the closing quote of one that does is dropped.
+constexpr ItemSyntax kValueItems{.blanks = ItemSyntax::Blanks::None};
 
 int DigitValue(QChar c, int base) {
   const char16_t u = c.unicode();
@@ -232,28 +237,9 @@ std::optional<double> IniFile::ParseReal(QStringView text) {
   return value;
 }
 
-QString IniFile::UnquoteText(const QString& text) {
-  if (!text.startsWith(u'"')) return text;
-  QString out;
-  for (qsizetype i = 1; i < text.size(); ++i) {
-    if (text[i] == u'"') {
-      if (i + 1 < text.size() && text[i + 1] == u'"') {
-        out += u'"';
-        ++i;
-        continue;
-      }
-      break;
-    }
-    out += text[i];
-  }
-  return out;
-}
+QString IniFile::UnquoteText(const QString& text) { return SplitQuotedItems(text, kValueItems).value(0); }
 
-QString IniFile::QuoteText(const QString& text) {
-  QString quoted = text;
-  quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-  return u'"' + quoted + u'"';
-}
+QString IniFile::QuoteText(const QString& text) { return QuoteItem(text); }
 
 QString IniFile::RealText(double value) { return QString::number(value, 'g', 15); }
 
