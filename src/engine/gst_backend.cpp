@@ -148,6 +148,8 @@ int32_t GstBackend::CompleteRender(int32_t code) {
   return bus_->MissingPluginsResult();
 }
 
+// A failed preroll closes the graph, and with it the bus handler whose signal
+// may have called this: Qt lets a slot delete the object that signalled it.
 void GstBackend::FinishPreroll() {
   if (!bus_ || !bus_->EndPreroll()) return;
   prerollTimer_.stop();
