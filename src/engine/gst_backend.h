@@ -1,5 +1,7 @@
 #pragma once
-// The media backend on GStreamer's playbin.
+// The media backend on GStreamer's playbin: the graph's life from render to
+// close and its control. What goes into the graph is GstSinks', what its bus
+// says GstBusHandler's.
 #include <gst/gst.h>
 
 #include <atomic>
@@ -12,6 +14,9 @@
 #include "engine/media_backend.h"
 
 namespace lorvo {
+
+class GstBusHandler;
+class GstSinks;
 
 class GstBackend : public MediaBackend {
   Q_OBJECT
@@ -54,46 +59,29 @@ class GstBackend : public MediaBackend {
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
 
-  // Per-graph state shared with GStreamer's threads; public for its callbacks.
-  struct Graph;
-
  private:
-  int32_t WaitForPreroll(GstStateChangeReturn change);
   int32_t CompleteRender(int32_t code);
   void FinishPreroll();
   bool Seek(double rate, EngineTime current, EngineTime stop, bool keyFrame);
   bool SetPipelineState(GstState state, bool stopped);
-  void HandleMessage(GstMessage* message);
   void AttachVideoPad();
+  void DetachVideoPad();
   void RefreshVideoCaps(bool announce);
-  GstElement* MakeVideoSink(const RenderRequest& request);
-  GstElement* MakeAudioSink(const QString& audioRenderer);
-  void PostToUi(uint64_t serial, std::function<void()> call);
-  void ApplyTargetSize();
 
-  static void PostPrerollEnd(Graph* graph);
-  static GstBusSyncReply OnBusMessage(GstBus* bus, GstMessage* message, gpointer data);
   static void OnVideoCapsChanged(GObject* pad, GParamSpec* spec, gpointer data);
   static void OnVideoChanged(GstElement* playbin, gpointer data);
 
   Options options_;
+  GstElement* graph_ = nullptr;       // from Render to Close, rendered or not
   mutable std::mutex pipelineMutex_;  // guards pipeline_ for GetState
-  GstElement* pipeline_ = nullptr;
-  GstElement* videoSink_ = nullptr;
-  GstElement* appSink_ = nullptr;   // the widget renderer's, inside videoSink_
-  GstElement* sizeFilter_ = nullptr;  // the size the widget renderer delivers frames at
-  GstElement* colorTarget_ = nullptr;  // videobalance, or a sink that adjusts the picture itself
-  GstElement* panorama_ = nullptr;
+  GstElement* pipeline_ = nullptr;    // the graph once it has rendered
+  std::unique_ptr<GstSinks> sinks_;
+  std::unique_ptr<GstBusHandler> bus_;
   GstPad* videoPad_ = nullptr;
   gulong videoCapsHandler_ = 0;
-  std::unique_ptr<Graph> graph_;
-  std::atomic<uint64_t> serial_{0};
   std::atomic<bool> stopped_{false};
   QTimer prerollTimer_;  // an address that has not prerolled by then is given up
-  FrameStore* frames_ = nullptr;
   bool stillImage_ = false;
-  bool drawsIntoWindow_ = false;
-  bool ownConverters_ = false;  // the video sink converts; playbin adds none
   ColorValues shownColor_;      // the adjustments of the frame shown
   double rate_ = 1.0;
   EngineTime stop_ = -1;

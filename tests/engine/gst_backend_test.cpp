@@ -333,7 +333,11 @@ TEST_F(GstBackendTest, AnAddressThatNeverAnswersIsGivenUpAfterTheTimeOut) {
 
 TEST_F(GstBackendTest, AnAddressThatAnswersRendersWhenItHasPrerolled) {
   // The file as a plain web server gives it, from where each request asks.
-  QFile file(MediaFile(Media::Video));
+  // Not an Ogg file: read from a server, oggdemux seeks to the end for the
+  // length while the decoders still read their headers, and GStreamer 1.22
+  // loses that race now and then on a loaded machine (theoradec fails to
+  // negotiate, or the preroll never ends). WebM prerolls without seeking.
+  QFile file(MediaFile(Media::WebM));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray body = file.readAll();
   QTcpServer server;
@@ -352,7 +356,7 @@ TEST_F(GstBackendTest, AnAddressThatAnswersRendersWhenItHasPrerolled) {
                                                 QByteArray::number(start) + '-' + QByteArray::number(body.size() - 1) +
                                                 '/' + QByteArray::number(body.size()) + "\r\n"
                                           : QByteArray("HTTP/1.1 200 OK\r\n");
-        head += "Accept-Ranges: bytes\r\nConnection: close\r\nContent-Type: video/ogg\r\nContent-Length: " +
+        head += "Accept-Ranges: bytes\r\nConnection: close\r\nContent-Type: video/webm\r\nContent-Length: " +
                 QByteArray::number(body.size() - start) + "\r\n\r\n";
         socket->write(head + body.mid(start));
         socket->disconnectFromHost();
@@ -361,7 +365,7 @@ TEST_F(GstBackendTest, AnAddressThatAnswersRendersWhenItHasPrerolled) {
   });
   QList<int32_t> completions;
   QObject::connect(&backend_, &MediaBackend::RenderComplete, [&](int32_t code) { completions.append(code); });
-  ASSERT_EQ(Render(QStringLiteral("http://127.0.0.1:%1/clip.ogg").arg(server.serverPort())),
+  ASSERT_EQ(Render(QStringLiteral("http://127.0.0.1:%1/clip.webm").arg(server.serverPort())),
             result::kStateIntermediate);
   ASSERT_TRUE(WaitUntil([&] { return !completions.isEmpty(); }, 20000));
   EXPECT_TRUE(Succeeded(completions.first())) << std::hex << completions.first();
