@@ -60,6 +60,17 @@ class ActionCatalogue : public QObject {
     Handler Run;
   };
   void SetHandlers(std::span<const HandlerRow> rows);
+  // Rows whose actions each run one method of `owner`.
+  template <class Owner>
+  struct MethodRow {
+    const char* Name;
+    void (Owner::*Run)();
+  };
+  template <class Owner, size_t N>
+  void SetHandlers(Owner& owner, const MethodRow<Owner> (&rows)[N]) {
+    for (const MethodRow<Owner>& row : rows)
+      SetHandler(QLatin1String(row.Name), [&owner, run = row.Run](QAction*) { (owner.*run)(); });
+  }
   // Whether some feature runs the action (built-in handlers included).
   bool HasHandler(int index) const { return index >= 0 && index < Count() && entries_[index].Run; }
   // The owning feature's enabled state (a list that is empty, no track open).

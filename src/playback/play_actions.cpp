@@ -8,12 +8,7 @@
 namespace lorvo {
 namespace {
 
-struct PlayRow {
-  const char* Name;
-  void (Player::*Run)();
-};
-
-constexpr PlayRow kPlayRows[] = {
+constexpr ActionCatalogue::MethodRow<Player> kPlayRows[] = {
     {"PlayAction", &Player::PlayAction},
     {"PauseAction", &Player::PauseAction},
     {"StopAction", &Player::StopAction},
@@ -36,8 +31,7 @@ constexpr EnabledRow kEnabledRows[] = {
 }  // namespace
 
 PlayActions::PlayActions(ActionCatalogue& actions, Player& player) : actions_(actions) {
-  for (const PlayRow& row : kPlayRows)
-    actions_.SetHandler(QLatin1String(row.Name), [&player, &row](QAction*) { (player.*row.Run)(); });
+  actions_.SetHandlers(player, kPlayRows);
   enabled_ = QObject::connect(&player, &Player::ActionsEnabled, &actions_,
                               [this](PlayerActions family, bool enabled) { FamilyEnabled(family, enabled); });
 }

@@ -10,12 +10,7 @@
 namespace lorvo {
 namespace {
 
-struct OrderRow {
-  const char* Name;
-  void (PlayOrder::*Run)();
-};
-
-constexpr OrderRow kOrderRows[] = {
+constexpr ActionCatalogue::MethodRow<PlayOrder> kOrderRows[] = {
     {"NextAction", &PlayOrder::Next},
     {"PreviousAction", &PlayOrder::Previous},
     {"RandomAction", &PlayOrder::Random},
@@ -27,8 +22,7 @@ constexpr OrderRow kOrderRows[] = {
 }  // namespace
 
 PlayOrderActions::PlayOrderActions(ActionCatalogue& actions, PlayOrder& order) : actions_(actions), order_(order) {
-  for (const OrderRow& row : kOrderRows)
-    actions_.SetHandler(QLatin1String(row.Name), [this, &row](QAction*) { (order_.*row.Run)(); });
+  actions_.SetHandlers(order_, kOrderRows);
   actions_.SetHandler(ActionFamily::Tracks, [this](QAction*, std::optional<int> value) {
     if (value) order_.PlayTrackAction(*value);
   });
