@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/forwarded_text.h"
 #include "app/startup.h"
-#include "app/startup_rules.h"
 #include "app/ui/player_form.h"
 #include "platform/display_presence.h"
-#include "platform/instance_start.h"
 
 namespace {
 
@@ -45,19 +42,8 @@ int main(int argc, char** argv) {
                            arguments,
                            QDir::currentPath(), keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier));
 
-  const QString runtime = lorvo::RuntimeFolder();
-  auto lock = std::make_unique<lorvo::InstanceLock>(runtime);
-  lorvo::InstanceRole role = lorvo::InstanceRole::Beside;
-  if (!runtime.isEmpty()) {
-    lorvo::HandOffMessage message;
-    message.CommandLine = lorvo::JoinForwardedText(QCoreApplication::arguments());
-    message.WorkingFolder = startup.WorkingFolder;
-    message.ActivationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
-    const bool multiple = lorvo::MultipleInstancesAllowed(startup.ControlAtStart, startup.ShiftAtStart, arguments,
-                                                          lorvo::ReadMultipleInstancesSetting(startup.DataFolder));
-    role = lorvo::TakeOrHandOff(*lock, multiple, message);
-  }
-  if (role == lorvo::InstanceRole::HandedOver) return 0;
+  lorvo::InstanceChoice instance = lorvo::ChooseInstance(startup, QCoreApplication::arguments());
+  if (instance.Role == lorvo::InstanceRole::HandedOver) return 0;
   if (!display) {
     qCritical("lorvo-player: no display to show the player on (DISPLAY and WAYLAND_DISPLAY are not set)");
     return 1;
@@ -65,9 +51,9 @@ int main(int argc, char** argv) {
 
   // The first instance listens at once; hand-offs wait until its window is ready.
   std::unique_ptr<lorvo::InstanceServer> server;
-  if (role == lorvo::InstanceRole::First) {
+  if (instance.Role == lorvo::InstanceRole::First) {
     server = std::make_unique<lorvo::InstanceServer>();
-    server->Listen(std::move(lock));
+    server->Listen(std::move(instance.Lock));
   }
   const bool registrationRun = startup.RegistrationRun;
   lorvo::TPlayerForm form(std::move(startup), std::move(server));

@@ -9,22 +9,22 @@
 #include "app/command_line_switches.h"
 #include "app/general_binding.h"
 #include "app/mode_messages.h"
-#include "app/player_toggles.h"
 #include "app/stored_bindings.h"
 #include "core/path_rules.h"
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
-#include "input/action_families.h"
 #include "input/hot_key_grabber.h"
 #include "input/sys_hot_key.h"
-#include "input/startup_rule.h"
+#include "playback/play_actions.h"
 #include "playback/player.h"
 #include "playback/player_history.h"
 #include "playback/player_repeat_target.h"
+#include "playback/player_toggles.h"
 #include "playback/position_control.h"
 #include "playback/seek_bar_control.h"
+#include "playback/selection_edges.h"
 #include "playback/skips.h"
 #include "playback/track_end.h"
 #include "playlist/completion_mode.h"
@@ -33,10 +33,11 @@
 #include "playlist/history/history_index_owner.h"
 #include "playlist/history/play_history.h"
 #include "playlist/play_order.h"
+#include "playlist/play_order_actions.h"
 #include "playlist/playback_control.h"
 #include "playlist/random_choice.h"
 #include "playlist/history/search_history.h"
-#include "playlist/sorting/sort_mode_control.h"
+#include "playlist/sorting/sort_actions.h"
 #include "playlist/history/stored_list_file.h"
 #include "playlist/play_list.h"
 #include "playlist/play_list_sources.h"
@@ -103,21 +104,15 @@ class PlayerControl : public PlaybackControl {
 // The player's view of what comes after a track.
 class OrderTrackEnd : public TrackEnd {
  public:
-  OrderTrackEnd(PlayOrder& order, PlayList& list, SessionUi& ui) : order_(order), list_(list), ui_(ui) {}
+  OrderTrackEnd(PlayOrder& order, SessionUi& ui) : order_(order), ui_(ui) {}
   // The player has already let through only the ends that count.
   bool EndOfTrack() override { return order_.EndOfTrack(true); }
   void PlayNext() override { order_.Next(); }
-  void PlayFirst() override {
-    if (list_.Settings().PlayMode == kRandomPlayMode)
-      order_.Random();
-    else
-      list_.PlayTrack(0);
-  }
+  void PlayFirst() override { order_.PlayFirst(); }
   void AskForAddress() override { ui_.AskForAddress(); }
 
  private:
   PlayOrder& order_;
-  PlayList& list_;
   SessionUi& ui_;
 };
 
@@ -139,20 +134,17 @@ class PlayListCommands : public CommandTarget {
 // a track with a length is open.
 class PlayerSwitches : public SwitchPlayer {
  public:
-  explicit PlayerSwitches(lorvo::Player& player) : player_(player) {}
+  explicit PlayerSwitches(lorvo::Player& player) : player_(player), edges_(player) {}
   void SetSelection(int32_t startMs, int32_t endMs) override { player_.SetSelection(startMs, endMs); }
-  void SetSelStart(int32_t ms) override {
-    player_.SetSelection(ms, ms >= player_.SelEnd() ? player_.PlayLength() : player_.SelEnd());
-  }
-  void SetSelEnd(int32_t ms) override {
-    player_.SetSelection(player_.SelStart() >= ms ? 0 : player_.SelStart(), std::min(ms, player_.PlayLength()));
-  }
+  void SetSelStart(int32_t ms) override { edges_.SetSelStart(ms); }
+  void SetSelEnd(int32_t ms) override { edges_.SetSelEnd(ms); }
   void SeekTo(int32_t ms) override {
     if (IsMediaOpen(player_.State()) && player_.PlayLength() > 0) player_.SeekTo(ms);
   }
 
  private:
   lorvo::Player& player_;
+  SelectionEdges edges_;
 };
 
 // The settings files name actions; the catalogue numbers them.
@@ -256,9 +248,12 @@ struct Session::Parts {
         control(player),
         order(list, history, player, control, completion, random, [&ui] { ui.Quit(); }),
         playerHistory(history, order, list),
-        trackEnd(order, list, ui),
+        trackEnd(order, ui),
         modeMessages(actions, order, ui),
-        playerToggles(actions, player.Settings(), ui),
+        playActions(actions, player),
+        orderActions(actions, order),
+        sortActions(actions, list, sourceSettings.Sort, modeMessages),
+        playerToggles(actions, player.Settings(), [&ui](const Message& message) { ui.ShowMessage(message); }),
         commands(list),
         switchActions(actions),
         playerSwitches(player),
@@ -291,6 +286,10 @@ struct Session::Parts {
                              WithoutTrailingDelimiter(startup.DataFolder)};
         }) {
     seek.SetFilterGraph(&graph);
+    // Moving on by itself is over once the next track is open.
+    QObject::connect(&player, &Player::StateChanged, &order, [this](uint8_t state, uint8_t) {
+      if (IsMediaOpen(state)) order.TrackOpened();
+    });
   }
 
   ActionCatalogue actions;
@@ -314,6 +313,9 @@ struct Session::Parts {
   PlayerHistoryAdapter playerHistory;
   OrderTrackEnd trackEnd;
   ModeMessages modeMessages;
+  PlayActions playActions;
+  PlayOrderActions orderActions;
+  SortActions sortActions;
   PlayerToggles playerToggles;
   PlayListCommands commands;
   CatalogueSwitchActions switchActions;
@@ -410,67 +412,10 @@ void Session::Create() {
   p.generalSection.Read(p.store.Memory());
   p.fileExtSection.Read(p.store.Memory());
   p.bindings.ReadAtCreation(p.store.Memory());
-  WireActions();
-}
-
-void Session::WireActions() {
-  Parts& p = *parts_;
-  ActionCatalogue& actions = p.actions;
-  PlayOrder& order = p.order;
-  const struct {
-    const char* name;
-    std::function<void()> run;
-  } handlers[] = {
-      {"NextAction", [&order] { order.Next(); }},
-      {"PreviousAction", [&order] { order.Previous(); }},
-      {"RandomAction", [&order] { order.Random(); }},
-      {"PreviousHistoryAction", [&order] { order.PreviousHistory(); }},
-      {"NextHistoryAction", [&order] { order.NextHistory(); }},
-      {"PlayModeChangeAction", [&order] { order.PlayModeChange(); }},
-      {"PlayAction", [&p] { p.player.PlayAction(); }},
-      {"PauseAction", [&p] { p.player.PauseAction(); }},
-      {"StopAction", [&p] { p.player.StopAction(); }},
-      {"PlayOrPauseAction", [&p] { p.player.PlayOrPauseAction(); }},
-      {"ClearAction", [&p] { p.list.CloseList(); }},
-  };
-  for (const auto& h : handlers) actions.SetHandler(QLatin1String(h.name), [run = h.run](QAction*) { run(); });
-
-  actions.SetHandler(ActionFamily::Tracks, [&order](QAction*, std::optional<int> value) {
-    if (value) order.PlayTrackAction(*value);
-  });
-  // Only the family's own members: every other action would read as the
-  // family's no-match value.
-  const auto checkFamily = [&actions](ActionFamily family, int current) {
-    for (const FamilyMember& member : ActionFamilyInfo(family).Members)
-      actions.SetChecked(actions.Find(QLatin1String(member.Name)), member.Value == current);
-  };
-  actions.SetHandler(ActionFamily::PlayModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
-    const RadioChoice choice =
-        RadioSelection(ActionFamily::PlayModes, actions.Interactive(), value.value_or(0), p.order.PlayMode());
-    p.order.SetPlayMode(choice.Value);
-    checkFamily(ActionFamily::PlayModes, p.order.PlayMode());
-  });
-  QObject::connect(&order, &PlayOrder::PlayModeChanged,
-                   [checkFamily](int mode) { checkFamily(ActionFamily::PlayModes, mode); });
-  checkFamily(ActionFamily::PlayModes, p.list.Settings().PlayMode);
-  // Moving on by itself is over once the next track is open.
-  QObject::connect(&p.player, &Player::StateChanged, &order,
-                   [&order](uint8_t state, uint8_t) { if (IsMediaOpen(state)) order.TrackOpened(); });
-
-  actions.SetHandler(ActionFamily::SortModes, [&p, &actions, checkFamily](QAction*, std::optional<int> value) {
-    SortModeControl control(p.sourceSettings.Sort, &p.modeMessages);
-    const uint8_t mode = control.ChosenSortMode(static_cast<uint8_t>(value.value_or(0)), actions.Interactive());
-    if (control.SetSortMode(mode)) p.list.SortList();
-    checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
-  });
-  actions.SetHandler(ActionFamily::SortDirection, [&p](QAction* sender, std::optional<int>) {
-    SortModeControl control(p.sourceSettings.Sort, &p.modeMessages);
-    const QString name = sender->objectName();
-    const bool descending = name == QLatin1String("SortDownAction") ||
-                            (name == QLatin1String("SortReverseAction") && !p.sourceSettings.Sort.Reversed());
-    if (control.SetDirection(descending)) p.list.ReverseList();
-  });
-  checkFamily(ActionFamily::SortModes, p.sourceSettings.Sort.SortMode);
+  // The features registered their actions when they were made; the check
+  // marks follow the settings just read.
+  p.orderActions.RefreshChecks();
+  p.sortActions.RefreshChecks();
   p.playerToggles.Refresh();
 }
 

@@ -97,7 +97,6 @@ class Session {
 
  private:
   struct Parts;
-  void WireActions();
   void RestoreLastRun();
 
   StartupState startup_;

@@ -52,6 +52,21 @@ bool ReadMultipleInstancesSetting(const QString& dataFolder) {
   return settings.ReadBool(u"General", u"MultipleInstances", false);
 }
 
+InstanceChoice ChooseInstance(const StartupState& startup, const QStringList& processArguments) {
+  const QString runtime = RuntimeFolder();
+  InstanceChoice choice;
+  choice.Lock = std::make_unique<InstanceLock>(runtime);
+  if (runtime.isEmpty()) return choice;
+  HandOffMessage message;
+  message.CommandLine = JoinForwardedText(processArguments);
+  message.WorkingFolder = startup.WorkingFolder;
+  message.ActivationToken = qEnvironmentVariable("XDG_ACTIVATION_TOKEN", qEnvironmentVariable("DESKTOP_STARTUP_ID"));
+  const bool multiple = MultipleInstancesAllowed(startup.ControlAtStart, startup.ShiftAtStart, startup.Arguments,
+                                                 ReadMultipleInstancesSetting(startup.DataFolder));
+  choice.Role = TakeOrHandOff(*choice.Lock, multiple, message);
+  return choice;
+}
+
 std::optional<QStringList> HandOffTokens(const QString& commandLine, bool controlDown) {
   QStringList tokens = SplitForwardedText(commandLine);
   if (tokens.size() < 2) return std::nullopt;

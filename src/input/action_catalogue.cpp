@@ -1,6 +1,7 @@
 #include "input/action_catalogue.h"
 
 #include <QAction>
+#include <stdexcept>
 
 namespace lorvo {
 
@@ -68,15 +69,18 @@ QAction* ActionCatalogue::Find(QAnyStringView name) const {
   return found == byFoldedName_.constEnd() ? nullptr : entries_[*found].Action;
 }
 
-bool ActionCatalogue::SetHandler(QAnyStringView name, Handler handler) {
+void ActionCatalogue::SetHandler(QAnyStringView name, Handler handler) {
   QAction* action = Find(name);
-  if (!action) return false;
+  if (!action) throw std::invalid_argument("no action is named " + name.toString().toStdString());
   Entry& entry = entries_[IndexOf(action)];
   entry.Run = std::move(handler);
   entry.Available = {};
   // A skip action's handler decides whether its automatic seeking is offered.
   RefreshEnabled();
-  return true;
+}
+
+void ActionCatalogue::SetHandlers(std::span<const HandlerRow> rows) {
+  for (const HandlerRow& row : rows) SetHandler(QLatin1String(row.Name), row.Run);
 }
 
 void ActionCatalogue::SetHandler(ActionFamily family, FamilyHandler handler) {
@@ -133,6 +137,11 @@ void ActionCatalogue::SetChecked(QAction* action, bool checked) {
     for (QAction* member : groups_.value(group))
       if (member != action) member->setChecked(false);
   action->setChecked(checked);
+}
+
+void ActionCatalogue::CheckFamily(ActionFamily family, int value) {
+  for (const FamilyMember& member : ActionFamilyInfo(family).Members)
+    SetChecked(Find(QLatin1String(member.Name)), member.Value == value);
 }
 
 std::optional<int> ActionCatalogue::FamilyValue(ActionFamily family, const QAction* sender) const {

@@ -48,9 +48,29 @@ class ActionCatalogue : public QObject {
   std::span<const uint16_t> ShortCuts() const { return shortCuts_; }
   void SetShortCut(int index, uint16_t code);
 
-  // Returns false for a name that is no action. An empty handler removes it.
-  bool SetHandler(QAnyStringView name, Handler handler);
+  // An empty handler removes it. Handler names are the program's own
+  // constants: a name that is no action throws std::invalid_argument, so a
+  // misspelt one fails at start-up and in every test that composes its
+  // feature instead of leaving the action disabled without a word.
+  void SetHandler(QAnyStringView name, Handler handler);
   void SetHandler(ActionFamily family, FamilyHandler handler);
+  // A feature's handlers as a table of rows.
+  struct HandlerRow {
+    const char* Name;
+    Handler Run;
+  };
+  void SetHandlers(std::span<const HandlerRow> rows);
+  // Rows whose actions each run one method of `owner`.
+  template <class Owner>
+  struct MethodRow {
+    const char* Name;
+    void (Owner::*Run)();
+  };
+  template <class Owner, size_t N>
+  void SetHandlers(Owner& owner, const MethodRow<Owner> (&rows)[N]) {
+    for (const MethodRow<Owner>& row : rows)
+      SetHandler(QLatin1String(row.Name), [&owner, run = row.Run](QAction*) { (owner.*run)(); });
+  }
   // Whether some feature runs the action (built-in handlers included).
   bool HasHandler(int index) const { return index >= 0 && index < Count() && entries_[index].Run; }
   // The owning feature's enabled state (a list that is empty, no track open).
@@ -72,6 +92,9 @@ class ActionCatalogue : public QObject {
 
   // Checking a radio member unchecks the rest of its group.
   void SetChecked(QAction* action, bool checked);
+  // Checks the family's member of `value` and unchecks its other members,
+  // and no action outside the family.
+  void CheckFamily(ActionFamily family, int value);
   std::optional<int> FamilyValue(ActionFamily family, const QAction* sender) const;
   // The start-up rule applied with the current interactive flag.
   bool ToggleState(const QAction* sender, bool current) const;

@@ -25,6 +25,7 @@ constexpr ListRow kListRows[] = {
     {"PreviousDirectoryAction", [](ListActions& a) { a.OpenSiblingDirectory(false); }},
     {"NextDirectoryAction", [](ListActions& a) { a.OpenSiblingDirectory(true); }},
     {"UpdateAction", [](ListActions& a) { a.Update(); }},
+    {"ClearAction", [](ListActions& a) { a.Clear(); }},
     {"SortChangeAction", [](ListActions& a) { a.SortChange(); }},
     {"ListBoxPasteAction", [](ListActions& a) { a.Paste(); }},
 };
@@ -86,6 +87,8 @@ void ListActions::OpenSiblingDirectory(bool next) {
 }
 
 void ListActions::Update() { list_.UpdateList(); }
+
+void ListActions::Clear() { list_.CloseList(); }
 
 void ListActions::SortChange() {
   // The chosen sort-mode action sets the mode, marks it and sorts.

@@ -1,7 +1,8 @@
 #pragma once
 // The play list's own actions: saving it, moving to the parent or a sibling
-// folder or play list, re-reading it, the next sort mode and pasting; and the
-// enabled states of the actions that need a list or a list source.
+// folder or play list, re-reading it, emptying it, the next sort mode and
+// pasting; and the enabled states of the actions that need a list or a list
+// source.
 #include <QMetaObject>
 #include <QString>
 #include <functional>
@@ -31,6 +32,7 @@ class ListActions {
   void ParentDirectory();
   void OpenSiblingDirectory(bool next);
   void Update();
+  void Clear();
   void SortChange();
   void Paste();
 

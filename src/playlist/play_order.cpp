@@ -178,6 +178,13 @@ void PlayOrder::Previous() {
 
 void PlayOrder::Random() { StepRandom(kStepAttempts); }
 
+void PlayOrder::PlayFirst() {
+  if (PlayMode() == kPlayModeRandom)
+    Random();
+  else
+    list_.PlayTrack(0);
+}
+
 bool PlayOrder::PlayTrackAction(int index) { return list_.PlayTrack(index); }
 
 void PlayOrder::PreviousHistory() { HistoryBack(list_.Settings().ResumeMode != 0, list_.Settings().ForcePlay); }

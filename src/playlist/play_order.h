@@ -63,6 +63,9 @@ class PlayOrder : public QObject {
   void Next();
   void Previous();
   void Random();
+  // The first track of a list nothing has played from yet: a random one
+  // under random play.
+  void PlayFirst();
   // Track0Action ... Track9Action, and items of the track menu.
   bool PlayTrackAction(int index);
   void PreviousHistory();

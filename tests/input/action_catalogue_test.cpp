@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QAction>
 
 #include "support/wait_for.h"
@@ -54,7 +56,7 @@ TEST_F(ActionCatalogueTest, ExecuteRunsOnlyEnabledActionsThroughTheOpenGate) {
   EXPECT_FALSE(catalogue_.Execute(play));
 
   QList<QAction*> senders;
-  ASSERT_TRUE(catalogue_.SetHandler(u"playorpauseaction", [&](QAction* sender) { senders.append(sender); }));
+  catalogue_.SetHandler(u"playorpauseaction", [&](QAction* sender) { senders.append(sender); });
   EXPECT_TRUE(play->isEnabled());
   catalogue_.SetGateOpen(false);
   EXPECT_FALSE(catalogue_.Execute(play));
@@ -72,11 +74,24 @@ TEST_F(ActionCatalogueTest, ExecuteRunsOnlyEnabledActionsThroughTheOpenGate) {
 
   EXPECT_FALSE(catalogue_.Execute(u"NoSuchAction"));
   EXPECT_FALSE(catalogue_.Execute(static_cast<QAction*>(nullptr)));
-  EXPECT_FALSE(catalogue_.SetHandler(u"NoSuchAction", [](QAction*) {}));
 
-  ASSERT_TRUE(catalogue_.SetHandler(u"PlayOrPauseAction", {}));
+  catalogue_.SetHandler(u"PlayOrPauseAction", {});
   EXPECT_FALSE(catalogue_.Execute(play));
   EXPECT_EQ(senders.size(), 2);
+}
+
+// A handler under a misspelt name would leave its action disabled without a
+// word: the catalogue refuses it, and the action keeps what it had.
+TEST_F(ActionCatalogueTest, AHandlerForANameThatIsNoActionIsRefused) {
+  int runs = 0;
+  catalogue_.SetHandler(u"PlayOrPauseAction", [&](QAction*) { ++runs; });
+  for (const char* name : {"PlayOrPauseActoin", "PlayOrPause", "NoSuchAction", ""}) {
+    EXPECT_THROW(catalogue_.SetHandler(QLatin1String(name), [](QAction*) {}), std::invalid_argument) << name;
+    EXPECT_THROW(catalogue_.SetHandler(QLatin1String(name), {}), std::invalid_argument) << name;
+  }
+  catalogue_.SetGateOpen(true);
+  EXPECT_TRUE(catalogue_.Execute(u"PlayOrPauseAction"));
+  EXPECT_EQ(runs, 1);
 }
 
 TEST_F(ActionCatalogueTest, MenuTriggersGoThroughExecuteAndLeaveTheCheckToTheHandler) {

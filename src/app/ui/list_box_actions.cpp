@@ -10,11 +10,7 @@
 namespace lorvo {
 namespace {
 
-struct ListBoxRow {
-  const char* Name;
-  void (ListBoxActions::*Run)();
-};
-constexpr ListBoxRow kRows[] = {
+constexpr ActionCatalogue::MethodRow<ListBoxActions> kRows[] = {
     {"ListBoxOpenAction", &ListBoxActions::Open},
     {"ListBoxSelectAllAction", &ListBoxActions::SelectAll},
     {"ListBoxSelectReverseAction", &ListBoxActions::SelectReverse},
@@ -27,8 +23,7 @@ constexpr ListBoxRow kRows[] = {
 
 ListBoxActions::ListBoxActions(ActionCatalogue& actions, PlayList& list, QListWidget& view, QObject* parent)
     : QObject(parent), list_(list), view_(view) {
-  for (const ListBoxRow& row : kRows)
-    actions.SetHandler(QLatin1String(row.Name), [this, run = row.Run](QAction*) { (this->*run)(); });
+  actions.SetHandlers(*this, kRows);
 }
 
 QList<int> ListBoxActions::SelectedRows() const {

@@ -56,17 +56,6 @@ namespace {
 constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
                                     "OpenFileAction"};
 
-// Which catalogue actions each family of player-driven actions holds.
-struct FamilyActions {
-  PlayerActions family;
-  const char* names[4];
-};
-constexpr FamilyActions kFamilyActions[] = {
-    {PlayerActions::Play, {"PlayAction"}},
-    {PlayerActions::Pause, {"PauseAction"}},
-    {PlayerActions::Stop, {"StopAction"}},
-};
-
 }  // namespace
 
 TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server)
@@ -215,13 +204,6 @@ void TPlayerForm::WirePlayer() {
     if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
     qCDebug(lcPlayer).noquote() << "state:" << state << "position:" << player.Position();
     messages_->ShowStateMessage(state);
-  });
-  connect(&player, &Player::ActionsEnabled, this, [this](PlayerActions family, bool enabled) {
-    for (const FamilyActions& f : kFamilyActions) {
-      if (f.family != family) continue;
-      for (const char* name : f.names)
-        if (name) actions_->SetEnabled(actions_->Find(QLatin1String(name)), enabled);
-    }
   });
   connect(&player, &Player::LengthChanged, this, [this](int32_t length) {
     seekBar_->setEnabled(length > 0);

@@ -19,24 +19,27 @@ namespace lorvo {
 WindowCommands::WindowCommands(QMainWindow& form, ActionCatalogue& actions, WindowStates& states,
                                QString programFolder)
     : QObject(&form), form_(form), actions_(actions), states_(states), programFolder_(std::move(programFolder)) {
-  actions_.SetHandler(QStringLiteral("SystemMenuAction"), [this](QAction*) {
-    QMenu* menu = BuildSystemMenu();
-    {
-      ModalScope modal(actions_.Modal());
-      menu->exec(QCursor::pos());
-    }
-    delete menu;
-  });
-  actions_.SetHandler(QStringLiteral("HelpAction"), [this](QAction*) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder_ + QLatin1String(kHelpFile)));
-  });
-  actions_.SetHandler(QStringLiteral("AboutAction"), [this](QAction*) { ShowAbout(); });
   // Without an update page the command has nothing to do and stays disabled.
   const QString updatePage = UpdatePageAddress(QLatin1String(kProgramComments), QLatin1String(kProgramInternalName),
                                                QLatin1String(kProgramVersion));
-  if (!updatePage.isEmpty())
-    actions_.SetHandler(QStringLiteral("WebSiteAction"),
-                        [updatePage](QAction*) { QDesktopServices::openUrl(QUrl(updatePage)); });
+  const ActionCatalogue::HandlerRow rows[] = {
+      {"SystemMenuAction", [this](QAction*) { ShowSystemMenu(); }},
+      {"HelpAction",
+       [this](QAction*) { QDesktopServices::openUrl(QUrl::fromLocalFile(programFolder_ + QLatin1String(kHelpFile))); }},
+      {"AboutAction", [this](QAction*) { ShowAbout(); }},
+      {"WebSiteAction", updatePage.isEmpty() ? ActionCatalogue::Handler()
+                                             : [updatePage](QAction*) { QDesktopServices::openUrl(QUrl(updatePage)); }},
+  };
+  actions_.SetHandlers(rows);
+}
+
+void WindowCommands::ShowSystemMenu() {
+  QMenu* menu = BuildSystemMenu();
+  {
+    ModalScope modal(actions_.Modal());
+    menu->exec(QCursor::pos());
+  }
+  delete menu;
 }
 
 QMenu* WindowCommands::BuildSystemMenu() {

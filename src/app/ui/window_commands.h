@@ -26,6 +26,7 @@ class WindowCommands : public QObject {
   // Built afresh for each showing, so its first item and enabled states
   // match the window at that moment.
   QMenu* BuildSystemMenu();
+  void ShowSystemMenu();
   void ShowAbout();
 
  private:

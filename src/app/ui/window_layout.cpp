@@ -268,63 +268,44 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void WindowLayout::WireToggles() {
-  const struct {
-    const char* name;
-    bool ControlSettings::*value;
-    void (WindowLayout::*set)(bool);
-    Toggle message;
-  } toggles[] = {
-      {"StatusBarAction", &ControlSettings::StatusBarVisible, &WindowLayout::SetStatusBarVisible,
-       Toggle::StatusBarVisible},
-      {"MainMenuBarAction", &ControlSettings::MainMenuPanelVisible, &WindowLayout::SetMainMenuPanelVisible,
-       Toggle::MainMenuPanelVisible},
-      {"ListPanelAction", &ControlSettings::ListPanelVisible, &WindowLayout::SetListPanelVisible,
-       Toggle::ListPanelVisible},
-      {"TitleBarAction", &ControlSettings::TitleBar, &WindowLayout::SetTitleBar, Toggle::TitleBar},
-  };
-  for (const auto& t : toggles)
-    actions_.SetHandler(QLatin1String(t.name), [this, t](QAction* sender) {
-      const bool on = actions_.ToggleState(sender, values_.*t.value);
-      (this->*t.set)(on);
-      ShowToggle(t.message, on);
-    });
-  const struct {
-    const char* name;
-    int band;
-    Toggle message;
-  } bands[] = {{"MenuBarAction", kMenuBand, Toggle::MenuBand}, {"ButtonBarAction", kButtonBand, Toggle::ButtonBand}};
-  for (const auto& b : bands)
-    actions_.SetHandler(QLatin1String(b.name), [this, b](QAction* sender) {
-      const bool on = actions_.ToggleState(sender, BandVisible(b.band));
-      SetBandVisible(b.band, on);
-      ShowToggle(b.message, on);
-    });
-  actions_.SetHandler(QStringLiteral("AlignListPanelAction"), [this](QAction* sender) {
-    const bool right = actions_.ToggleState(sender, values_.ListPanelAlign == kAlignRight);
-    SetListPanelAlign(right ? kAlignRight : kAlignLeft);
-    ShowToggle(Toggle::ListPanelAlign, !right);
-  });
-}
+// The list's alignment tells "left" when it is switched off.
+struct WindowLayout::ToggleRow {
+  const char* Name;
+  bool (*State)(const WindowLayout&);
+  void (*Set)(WindowLayout&, bool on);
+  Toggle Message;
+  bool MessageOn;  // the message tells the new state, or else its opposite
+};
 
-void WindowLayout::ShowToggle(Toggle toggle, bool on) {
-  if (parts_.ShowMessage) parts_.ShowMessage(ToggleMessage(toggle, on));
+const WindowLayout::ToggleRow WindowLayout::kToggleRows[] = {
+    {"StatusBarAction", [](const WindowLayout& w) { return w.values_.StatusBarVisible; },
+     [](WindowLayout& w, bool on) { w.SetStatusBarVisible(on); }, Toggle::StatusBarVisible, true},
+    {"MainMenuBarAction", [](const WindowLayout& w) { return w.values_.MainMenuPanelVisible; },
+     [](WindowLayout& w, bool on) { w.SetMainMenuPanelVisible(on); }, Toggle::MainMenuPanelVisible, true},
+    {"ListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelVisible; },
+     [](WindowLayout& w, bool on) { w.SetListPanelVisible(on); }, Toggle::ListPanelVisible, true},
+    {"TitleBarAction", [](const WindowLayout& w) { return w.values_.TitleBar; },
+     [](WindowLayout& w, bool on) { w.SetTitleBar(on); }, Toggle::TitleBar, true},
+    {"AlignListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelAlign == kAlignRight; },
+     [](WindowLayout& w, bool on) { w.SetListPanelAlign(on ? kAlignRight : kAlignLeft); }, Toggle::ListPanelAlign,
+     false},
+    {"MenuBarAction", [](const WindowLayout& w) { return w.BandVisible(kMenuBand); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kMenuBand, on); }, Toggle::MenuBand, true},
+    {"ButtonBarAction", [](const WindowLayout& w) { return w.BandVisible(kButtonBand); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kButtonBand, on); }, Toggle::ButtonBand, true},
+};
+
+void WindowLayout::WireToggles() {
+  for (const ToggleRow& row : kToggleRows)
+    actions_.SetHandler(QLatin1String(row.Name), [this, &row](QAction* sender) {
+      const bool on = actions_.ToggleState(sender, row.State(*this));
+      row.Set(*this, on);
+      if (parts_.ShowMessage) parts_.ShowMessage(ToggleMessage(row.Message, on == row.MessageOn));
+    });
 }
 
 void WindowLayout::RefreshChecks() {
-  const struct {
-    const char* name;
-    bool checked;
-  } checks[] = {
-      {"StatusBarAction", values_.StatusBarVisible},
-      {"MainMenuBarAction", values_.MainMenuPanelVisible},
-      {"ListPanelAction", values_.ListPanelVisible},
-      {"TitleBarAction", values_.TitleBar},
-      {"AlignListPanelAction", values_.ListPanelAlign == kAlignRight},
-      {"MenuBarAction", BandVisible(kMenuBand)},
-      {"ButtonBarAction", BandVisible(kButtonBand)},
-  };
-  for (const auto& c : checks) actions_.SetChecked(actions_.Find(QLatin1String(c.name)), c.checked);
+  for (const ToggleRow& row : kToggleRows) actions_.SetChecked(actions_.Find(QLatin1String(row.Name)), row.State(*this));
 }
 
 }  // namespace lorvo

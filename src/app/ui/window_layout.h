@@ -66,8 +66,9 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void ApplyListPanel();
   void ApplyListWidth(int splitterWidth);
   void ShowTitleBarStandIn();
+  struct ToggleRow;
+  static const ToggleRow kToggleRows[];
   void WireToggles();
-  void ShowToggle(Toggle toggle, bool on);
   void RefreshChecks();
 
   WindowLayoutParts parts_;

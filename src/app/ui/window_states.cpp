@@ -63,19 +63,25 @@ void WindowStates::Restore() {
 }
 
 void WindowStates::WireActions() {
-  actions_.SetHandler(QStringLiteral("FullScreenAction"), [this](QAction* sender) {
-    Unminimise();
-    SetFullScreen(actions_.ToggleState(sender, form_.isFullScreen()));
-  });
-  actions_.SetHandler(QStringLiteral("RestoreAction"), [this](QAction*) { Restore(); });
-  actions_.SetHandler(QStringLiteral("MinimizeAction"), [this](QAction*) {
-    SetFullScreen(false);
-    form_.showMinimized();
-  });
-  actions_.SetHandler(QStringLiteral("MaximizeAction"), [this](QAction*) {
-    SetFullScreen(false);
-    form_.showMaximized();
-  });
+  const ActionCatalogue::HandlerRow rows[] = {
+      {"FullScreenAction",
+       [this](QAction* sender) {
+         Unminimise();
+         SetFullScreen(actions_.ToggleState(sender, form_.isFullScreen()));
+       }},
+      {"RestoreAction", [this](QAction*) { Restore(); }},
+      {"MinimizeAction",
+       [this](QAction*) {
+         SetFullScreen(false);
+         form_.showMinimized();
+       }},
+      {"MaximizeAction",
+       [this](QAction*) {
+         SetFullScreen(false);
+         form_.showMaximized();
+       }},
+  };
+  actions_.SetHandlers(rows);
 }
 
 bool WindowStates::eventFilter(QObject* watched, QEvent* event) {

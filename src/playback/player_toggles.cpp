@@ -1,9 +1,8 @@
-#include "app/player_toggles.h"
+#include "playback/player_toggles.h"
 
 #include <QAction>
 
 #include "core/message_table.h"
-#include "app/session.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
 
@@ -23,8 +22,9 @@ constexpr ToggleRow kToggleRows[] = {
 
 }  // namespace
 
-PlayerToggles::PlayerToggles(ActionCatalogue& actions, PlayerSettings& settings, SessionUi& ui)
-    : actions_(actions), settings_(settings), ui_(ui) {
+PlayerToggles::PlayerToggles(ActionCatalogue& actions, PlayerSettings& settings,
+                             std::function<void(const Message&)> showMessage)
+    : actions_(actions), settings_(settings), showMessage_(std::move(showMessage)) {
   for (const ToggleRow& row : kToggleRows)
     actions_.SetHandler(QLatin1String(row.Name), [this, &row](QAction* sender) {
       bool& value = settings_.*row.Value;
@@ -32,7 +32,7 @@ PlayerToggles::PlayerToggles(ActionCatalogue& actions, PlayerSettings& settings,
       if (on == value) return;
       value = on;
       Refresh();
-      ui_.ShowMessage(ToggleMessage(row.Message, on));
+      showMessage_(ToggleMessage(row.Message, on));
     });
 }
 

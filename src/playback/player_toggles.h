@@ -2,15 +2,17 @@
 // The toggles of the player's settings: repeating the selection, and the rate
 // and sound put back at every opening. Each shows its check mark and tells
 // the user when it changes.
+#include <functional>
+
 namespace lorvo {
 
 class ActionCatalogue;
-class SessionUi;
+struct Message;
 struct PlayerSettings;
 
 class PlayerToggles {
  public:
-  PlayerToggles(ActionCatalogue& actions, PlayerSettings& settings, SessionUi& ui);
+  PlayerToggles(ActionCatalogue& actions, PlayerSettings& settings, std::function<void(const Message&)> showMessage);
   ~PlayerToggles();
   PlayerToggles(const PlayerToggles&) = delete;
   PlayerToggles& operator=(const PlayerToggles&) = delete;
@@ -21,7 +23,7 @@ class PlayerToggles {
  private:
   ActionCatalogue& actions_;
   PlayerSettings& settings_;
-  SessionUi& ui_;
+  std::function<void(const Message&)> showMessage_;
 };
 
 }  // namespace lorvo
