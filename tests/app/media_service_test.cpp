@@ -5,17 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include "app/form_settings.h"
 #include "app/session.h"
 #include "engine/fake_backend.h"
 #include "input/mpris_service.h"
 #include "settings/general_settings_target.h"
+#include "support/private_session_bus.h"
 #include "support/quiet_session_ui.h"
 #include "support/temp_folder.h"
-#include "support/wait_for.h"
 
 namespace lorvo {
 namespace {
@@ -23,31 +21,16 @@ namespace {
 class MediaServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) GTEST_SKIP() << "no dbus-daemon";
-    daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--print-address"),
-                                                  QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
-    ASSERT_TRUE(daemon_.waitForStarted());
-    ASSERT_TRUE(test::WaitFor([this] { return daemon_.canReadLine(); }, 10000));
-    const QString address = QString::fromUtf8(daemon_.readLine().trimmed());
-    serviceBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("service")));
-    clientBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, QStringLiteral("client")));
+    if (!test::PrivateSessionBus::Installed()) GTEST_SKIP() << "no dbus-daemon";
+    ASSERT_TRUE(bus_.Start());
+    serviceBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("service")));
+    clientBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("client")));
     ASSERT_TRUE(serviceBus_->isConnected() && clientBus_->isConnected());
 
     StartupState startup;
     startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder_.Path();
     session_ = std::make_unique<Session>(startup, backend_, ui_, ui_);
     session_->Create();
-  }
-  void TearDown() override {
-    session_.reset();
-    serviceBus_.reset();
-    clientBus_.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-    if (daemon_.state() != QProcess::NotRunning) {
-      daemon_.terminate();
-      daemon_.waitForFinished();
-    }
   }
 
   bool OnTheBus() const {
@@ -62,7 +45,7 @@ class MediaServiceTest : public ::testing::Test {
   test::TempFolder folder_;
   FakeBackend backend_;
   test::QuietSessionUi ui_;
-  QProcess daemon_;
+  test::PrivateSessionBus bus_;
   std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
   std::unique_ptr<Session> session_;
 };

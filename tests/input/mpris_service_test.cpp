@@ -9,9 +9,8 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QStandardPaths>
 
+#include "support/private_session_bus.h"
 #include "support/wait_for.h"
 #include "input/action_catalogue.h"
 
@@ -38,15 +37,10 @@ class PropertiesListener : public QObject {
 class MprisServiceTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) GTEST_SKIP() << "no dbus-daemon";
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork"),
-                   QStringLiteral("--nopidfile")});
-    ASSERT_TRUE(daemon_.waitForStarted());
-    ASSERT_TRUE(test::WaitFor([this] { return daemon_.canReadLine(); }, 10000));
-    address_ = QString::fromUtf8(daemon_.readLine().trimmed());
-    serviceBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("service")));
-    clientBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("client")));
+    if (!test::PrivateSessionBus::Installed()) GTEST_SKIP() << "no dbus-daemon";
+    ASSERT_TRUE(bus_.Start());
+    serviceBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("service")));
+    clientBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("client")));
     ASSERT_TRUE(serviceBus_->isConnected());
     ASSERT_TRUE(clientBus_->isConnected());
 
@@ -64,12 +58,6 @@ class MprisServiceTest : public testing::Test {
     service_.reset();
     serviceBus_.reset();
     clientBus_.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-    if (daemon_.state() != QProcess::NotRunning) {
-      daemon_.terminate();
-      daemon_.waitForFinished();
-    }
   }
 
   // Blocking calls keep the event loop turning: the service answers from this thread.
@@ -92,8 +80,7 @@ class MprisServiceTest : public testing::Test {
     return map;
   }
 
-  QProcess daemon_;
-  QString address_;
+  test::PrivateSessionBus bus_;
   std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
   ActionCatalogue catalogue_;
   std::unique_ptr<MprisService> service_;
@@ -213,7 +200,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
 }
 
 TEST_F(MprisServiceTest, ASecondInstanceTakesANameOfItsOwnAndModeNoneLeavesTheBus) {
-  QDBusConnection secondBus = QDBusConnection::connectToBus(address_, QStringLiteral("second"));
+  QDBusConnection secondBus = bus_.Connect(QStringLiteral("second"));
   MprisService second(catalogue_, secondBus);
   second.SetMode(MultiMediaKeyMode::All);
   EXPECT_TRUE(second.ServiceName().startsWith(QLatin1String(MprisService::kServiceName) + QStringLiteral(".instance")));
@@ -224,7 +211,6 @@ TEST_F(MprisServiceTest, ASecondInstanceTakesANameOfItsOwnAndModeNoneLeavesTheBu
       clientBus_->interface()->isServiceRegistered(QLatin1String(MprisService::kServiceName));
   EXPECT_FALSE(registered.value());
   second.SetMode(MultiMediaKeyMode::None);
-  QDBusConnection::disconnectFromBus(QStringLiteral("second"));
 }
 
 }  // namespace
