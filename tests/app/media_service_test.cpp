@@ -18,14 +18,11 @@
 namespace lorvo {
 namespace {
 
-class MediaServiceTest : public ::testing::Test {
+class MediaServiceTest : public test::SessionBusTest {
  protected:
   void SetUp() override {
-    if (!test::PrivateSessionBus::Installed()) GTEST_SKIP() << "no dbus-daemon";
-    ASSERT_TRUE(bus_.Start());
-    serviceBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("service")));
-    clientBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("client")));
-    ASSERT_TRUE(serviceBus_->isConnected() && clientBus_->isConnected());
+    SessionBusTest::SetUp();
+    if (!Started()) return;
 
     StartupState startup;
     startup.ProgramFolder = startup.DataFolder = startup.WorkingFolder = folder_.Path();
@@ -45,8 +42,6 @@ class MediaServiceTest : public ::testing::Test {
   test::TempFolder folder_;
   FakeBackend backend_;
   test::QuietSessionUi ui_;
-  test::PrivateSessionBus bus_;
-  std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
   std::unique_ptr<Session> session_;
 };
 

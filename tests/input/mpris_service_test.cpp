@@ -34,15 +34,11 @@ class PropertiesListener : public QObject {
 };
 
 // A session bus of the test's own; the service and a client connect to it.
-class MprisServiceTest : public testing::Test {
+class MprisServiceTest : public test::SessionBusTest {
  protected:
   void SetUp() override {
-    if (!test::PrivateSessionBus::Installed()) GTEST_SKIP() << "no dbus-daemon";
-    ASSERT_TRUE(bus_.Start());
-    serviceBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("service")));
-    clientBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("client")));
-    ASSERT_TRUE(serviceBus_->isConnected());
-    ASSERT_TRUE(clientBus_->isConnected());
+    SessionBusTest::SetUp();
+    if (!Started()) return;
 
     catalogue_.SetGateOpen(true);
     for (const char* name : {"PlayOrPauseAction", "PlayAction", "PauseAction", "StopAction", "NextAction",
@@ -80,8 +76,6 @@ class MprisServiceTest : public testing::Test {
     return map;
   }
 
-  test::PrivateSessionBus bus_;
-  std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
   ActionCatalogue catalogue_;
   std::unique_ptr<MprisService> service_;
   MprisStatus status_;

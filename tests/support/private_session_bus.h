@@ -1,10 +1,13 @@
 #pragma once
 // A session bus of the test's own (dbus-daemon) and named connections to it,
 // closed when the bus goes.
+#include <gtest/gtest.h>
+
 #include <QDBusConnection>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <memory>
 
 #include "support/wait_for.h"
 
@@ -39,6 +42,23 @@ class PrivateSessionBus {
   QProcess daemon_;
   QString address_;
   QStringList names_;
+};
+
+// A test with a service's connection and a client's to a bus of its own.
+class SessionBusTest : public ::testing::Test {
+ protected:
+  // Derived tests go on only when this neither skipped nor failed.
+  void SetUp() override {
+    if (!PrivateSessionBus::Installed()) GTEST_SKIP() << "no dbus-daemon";
+    ASSERT_TRUE(bus_.Start());
+    serviceBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("service")));
+    clientBus_ = std::make_unique<QDBusConnection>(bus_.Connect(QStringLiteral("client")));
+    ASSERT_TRUE(serviceBus_->isConnected() && clientBus_->isConnected());
+  }
+  bool Started() const { return !IsSkipped() && !HasFailure(); }
+
+  PrivateSessionBus bus_;
+  std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
 };
 
 }  // namespace lorvo::test
