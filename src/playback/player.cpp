@@ -97,11 +97,8 @@ bool Player::OpenCurrent() { return list_.PlayCurrentEntry(); }
 
 bool Player::OpenTrack(const ListEntry& entry, OpenMode mode) {
   const QString& fileName = entry.Record.FileName;
-  openMode_ = mode;
-  if (fileName.isEmpty()) {
-    openMode_ = OpenMode::Normal;
-    return false;
-  }
+  openMode_ = fileName.isEmpty() ? OpenMode::Normal : mode;
+  if (fileName.isEmpty()) return false;
   const bool loaded =
       SameFileName(engine_.FileName(), fileName) && !IsInternetAddress(fileName) && engine_.HasGraph();
   SetPlayerState(psIdle);
