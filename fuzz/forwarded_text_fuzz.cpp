@@ -25,14 +25,14 @@ void Check(bool condition) {
 class ListTarget : public lorvo::CommandTarget {
  public:
   int TrackCount() const override { return count_; }
-  int AddTracks(const QStringList& items) override {
+  int AddTracks(const QList<lorvo::TFileInfo>& tracks) override {
     const int first = count_;
-    count_ += static_cast<int>(items.size());
-    return items.isEmpty() ? -1 : first;
+    count_ += static_cast<int>(tracks.size());
+    return tracks.isEmpty() ? -1 : first;
   }
   bool PlayTrack(int index) override { return index >= 0 && index < count_; }
-  bool OpenTrackText(const QString&) override { return true; }
-  void OpenListAndPlay(const QStringList&) override {}
+  bool OpenTrack(const lorvo::TFileInfo&) override { return true; }
+  void OpenListAndPlay(const QList<lorvo::TFileInfo>&) override {}
   void SelectTracks(int first, int last) override { Check(first >= 0 && first <= last); }
 
  private:

@@ -44,19 +44,19 @@ bool CommandLineProcessor::IsSwitch(const QString& token) {
   return token.indexOf(QLatin1Char('/'), 1) < 0 && !QFileInfo::exists(token);
 }
 
-QString CommandLineProcessor::NormaliseTrackArgument(const QString& token, const QString& baseFolder) {
+TFileInfo CommandLineProcessor::NormaliseTrackArgument(const QString& token, const QString& baseFolder) {
   const QString onDisk = ActualPathCase(token, baseFolder);
   TFileInfo info = DecodeTrack(ResolveShortcut(onDisk, baseFolder));
   info.FileName = AbsoluteName(info.FileName, baseFolder);
   info.ListName = AbsoluteName(info.ListName, baseFolder);
-  return EncodeTrack(info);
+  return info;
 }
 
 CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& tokens, bool frontOnReplace,
                                                            const QString& baseFolder) {
   ResumeModeGuard resumeGuard(resumeMode_);
   CommandLineResult result;
-  QStringList tracks;
+  QList<TFileInfo> tracks;
   QString trackOptions;
   bool addMode = false;
   bool listWasEmpty = false;
@@ -87,10 +87,9 @@ CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& to
     if (!trackOptions.isEmpty()) {
       // Options are applied to the decoded record, so a first track that
       // already carries options (a shortcut with arguments) keeps them.
-      TFileInfo first = DecodeTrack(tracks.front());
+      TFileInfo& first = tracks.front();
       ApplyTrackOptions(first, trackOptions);
       first.ListName = AbsoluteName(first.ListName, baseFolder);
-      tracks.front() = EncodeTrack(first);
     }
     if (addMode) {
       const int index = target_.AddTracks(tracks);
@@ -101,7 +100,7 @@ CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& to
     } else {
       if (frontOnReplace && forceForeground_) forceForeground_();
       if (tracks.size() == 1)
-        target_.OpenTrackText(tracks.front());
+        target_.OpenTrack(tracks.front());
       else
         target_.OpenListAndPlay(tracks);
     }

@@ -7,18 +7,21 @@
 #include <cstdint>
 #include <functional>
 
+#include "playlist/track_text.h"
+
 namespace lorvo {
 
-// The play list as the command line sees it.
+// The play list as the command line sees it. Tracks arrive decoded, as the
+// command line read them.
 class CommandTarget {
  public:
   virtual ~CommandTarget() = default;
   virtual int TrackCount() const = 0;
-  // Appends what the items expand to; the index of the first added entry or -1.
-  virtual int AddTracks(const QStringList& items) = 0;
+  // Appends what the tracks expand to; the index of the first added entry or -1.
+  virtual int AddTracks(const QList<TFileInfo>& tracks) = 0;
   virtual bool PlayTrack(int index) = 0;
-  virtual bool OpenTrackText(const QString& text) = 0;
-  virtual void OpenListAndPlay(const QStringList& items) = 0;
+  virtual bool OpenTrack(const TFileInfo& track) = 0;
+  virtual void OpenListAndPlay(const QList<TFileInfo>& tracks) = 0;
   // Selects entries first..last in the list view.
   virtual void SelectTracks(int first, int last) = 0;
 };
@@ -52,7 +55,7 @@ class CommandLineProcessor {
   CommandLineResult ProcessCommandLine(const QStringList& tokens, bool frontOnReplace, const QString& baseFolder);
 
   // A track argument made whole: disk letter case, shortcuts, absolute names.
-  static QString NormaliseTrackArgument(const QString& token, const QString& baseFolder);
+  static TFileInfo NormaliseTrackArgument(const QString& token, const QString& baseFolder);
   // A token beginning with "/" is a track, not a switch, when it holds a second
   // "/" or names an existing file or folder.
   static bool IsSwitch(const QString& token);

@@ -5,6 +5,7 @@
 #include "playback/skips.h"
 
 #include <array>
+#include <type_traits>
 
 namespace lorvo {
 namespace {
@@ -28,6 +29,16 @@ struct Binding {
   Binding {                                                                                      \
     GeneralGroup::key, [](const GeneralSettings& v, GeneralOwners& o) { o.graph.setter(v.key); }, \
         [](GeneralSettings& v, const GeneralOwners& o) { v.key = o.graph.getter(); }            \
+  }
+
+// Values the window's parts follow: setting one tells every part.
+#define LORVO_BIND_PUSH(key, field)                                                                         \
+  Binding {                                                                                                 \
+    GeneralGroup::key,                                                                                      \
+        [](const GeneralSettings& v, GeneralOwners& o) {                                                    \
+          field.Set(static_cast<std::decay_t<decltype(field.Value())>>(v.key));                              \
+        },                                                                                                  \
+        [](GeneralSettings& v, const GeneralOwners& o) { v.key = static_cast<decltype(v.key)>(field.Value()); } \
   }
 
 const std::array kBindings = {
@@ -78,6 +89,10 @@ const std::array kBindings = {
               v.StepMedium = o.skips.Steps().Medium;
               v.StepFast = o.skips.Steps().Fast;
             }},
+    LORVO_BIND_PUSH(MultiMediaKey, o.form.MultiMediaKey),
+    LORVO_BIND_PUSH(ControlForm, o.form.ControlForm),
+    LORVO_BIND_PUSH(OsdMode, o.form.OsdMode),
+    LORVO_BIND_PUSH(StayOnTop, o.form.StayOnTop),
     Binding{GeneralGroup::SeekMode,
             [](const GeneralSettings& v, GeneralOwners& o) { o.seekBar.SetSeekMode(v.SeekMode); },
             [](GeneralSettings& v, const GeneralOwners& o) { v.SeekMode = o.seekBar.SeekMode(); }},
@@ -85,6 +100,7 @@ const std::array kBindings = {
 
 #undef LORVO_BIND
 #undef LORVO_BIND_SET
+#undef LORVO_BIND_PUSH
 
 }  // namespace
 

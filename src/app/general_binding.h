@@ -1,6 +1,8 @@
 #pragma once
 // Carries the "General" values between the settings file and the features
-// that own them: the play list and its sources, the player and the engine.
+// that own them: the play list and its sources, the player, the engine and
+// the window's parts.
+#include "app/form_settings.h"
 #include "playback/player.h"
 #include "playlist/play_list_settings.h"
 #include "playlist/play_list_sources.h"
@@ -21,6 +23,7 @@ struct GeneralOwners {
   TFilterGraph& graph;
   Skips& skips;
   SeekBarControl& seekBar;
+  FormSettings& form;
 };
 
 class GeneralBinding : public GeneralSettingsTarget {

@@ -120,10 +120,10 @@ class PlayListCommands : public CommandTarget {
  public:
   explicit PlayListCommands(PlayList& list) : list_(list) {}
   int TrackCount() const override { return list_.TrackCount(); }
-  int AddTracks(const QStringList& items) override { return list_.AddTracks(items); }
+  int AddTracks(const QList<TFileInfo>& tracks) override { return list_.AddTrackInfos(tracks); }
   bool PlayTrack(int index) override { return list_.PlayTrack(index); }
-  bool OpenTrackText(const QString& text) override { return list_.OpenTrackText(text); }
-  void OpenListAndPlay(const QStringList& items) override { list_.OpenListAndPlay(items); }
+  bool OpenTrack(const TFileInfo& track) override { return list_.OpenTrackInfo(track); }
+  void OpenListAndPlay(const QList<TFileInfo>& tracks) override { list_.OpenTrackInfosAndPlay(tracks); }
   void SelectTracks(int first, int last) override { list_.SelectTracks(first, last); }
 
  private:
@@ -263,7 +263,7 @@ struct Session::Parts {
         skips(actions, player, position, skipMessages),
         repeatTarget(actions.Repeater(), player, position, skipMessages),
         seekBar(player, position, skips, actions.Repeater(), skipMessages),
-        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar}),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar, form}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
@@ -328,6 +328,7 @@ struct Session::Parts {
   Skips skips;
   PlayerRepeatTarget repeatTarget;
   SeekBarControl seekBar;
+  FormSettings form;
   GeneralBinding binding;
   GeneralSection generalSection;
   ListOrigin listOrigin;
@@ -361,6 +362,10 @@ Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, Ski
 Session::~Session() = default;
 
 GeneralSettings& Session::General() { return parts_->general; }
+GeneralSettingsTarget& Session::GeneralChannel() { return parts_->binding; }
+FormSettings& Session::Form() { return parts_->form; }
+bool Session::RestoresWindow() const { return parts_->general.RestoreWindow; }
+bool Session::RestoresPlayState() const { return parts_->general.RestorePlayState; }
 FileTypes& Session::Types() { return parts_->types; }
 PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
@@ -465,13 +470,7 @@ void Session::RestoreLastRun() {
   p.playSection.Read(p.store.Memory());
   if (!IsMediaOpen(p.playValues.State)) return;
   // The track comes back as it was left, without the resets of a new opening.
-  const PlayerSettings player = p.player.Settings();
-  PlayerSettings& quiet = p.player.Settings();
-  quiet.AutoRestore = quiet.AutoStayOnTop = quiet.AutoSizeForm = false;
-  quiet.ResetColor = quiet.ResetSound = quiet.ResetRate = false;
-  quiet.VideoMode = 0;
-  p.order.OpenHistoryEntry(p.history.HistoryIndex(), p.list.Settings().ResumeMode != 0, false);
-  p.player.Settings() = player;
+  p.order.OpenHistoryEntry(p.history.HistoryIndex(), p.list.Settings().ResumeMode != 0, false, OpenMode::Restore);
 }
 
 void Session::HandOff(const QStringList& tokens, const QString& workingFolder) {

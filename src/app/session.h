@@ -25,6 +25,8 @@ class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
+class GeneralSettingsTarget;
+struct FormSettings;
 struct GeneralSettings;
 struct Message;
 struct PlayListSourceSettings;
@@ -60,7 +62,16 @@ class Session {
   ~Session();
 
   const StartupState& Startup() const { return startup_; }
+  // The "General" section as the settings file holds it.
   GeneralSettings& General();
+  // The one way a changed "General" value reaches the feature that owns it.
+  GeneralSettingsTarget& GeneralChannel();
+  // The values the window's parts follow.
+  FormSettings& Form();
+  // What the settings file says is brought back at start: the window's place
+  // and state, and the play state.
+  bool RestoresWindow() const;
+  bool RestoresPlayState() const;
   FileTypes& Types();
   PlayList& List();
   lorvo::Player& Player();

@@ -11,7 +11,6 @@
 #include "playback/player_history.h"
 #include "playback/track_end.h"
 #include "playlist/file_types.h"
-#include "playlist/play_list.h"
 
 namespace lorvo {
 namespace {
@@ -43,7 +42,7 @@ constexpr RunActions kRunActions[] = {
 
 }  // namespace
 
-Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, PlayerHistory& history,
+Player::Player(TFilterGraph& engine, PlayingList& list, const FileTypes& types, PlayerHistory& history,
                TrackEnd& trackEnd, QObject* parent)
     : QObject(parent), engine_(engine), list_(list), types_(types), history_(history), trackEnd_(trackEnd) {
   playTimer_.setInterval(kPlayTimerMs);
@@ -54,7 +53,7 @@ Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, Pla
     if (kind_ == mkImage && length <= 0 && settings_.ImageDuration >= 1) length = settings_.ImageDuration;
     if (!IsMediaOpen(state_) || length == playLength_) return;
     playLength_ = length;
-    list_.SetTrackDuration(list_.PlayIndex(), playLength_);
+    list_.ReportLength(playLength_);
     emit LengthChanged(playLength_);
   });
   connect(&engine_, &TFilterGraph::StepComplete, this, &Player::RefreshTick);
@@ -69,7 +68,7 @@ Player::Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, Pla
   // moves on instead of showing a frozen picture as playing.
   connect(&engine_, &TFilterGraph::ErrorAbort, this, [this](int32_t result) {
     if (!IsMediaOpen(state_)) return;
-    list_.SetTrackDuration(list_.PlayIndex(), -1);
+    list_.ReportFailed();
     if (!EndOfTrack(true)) StopPlayback(false);
     // Told once the track has ended, so the state that follows does not hide it.
     emit ErrorShown(result);
@@ -94,14 +93,16 @@ void Player::SetPlayerState(uint8_t state) {
   emit StateChanged(state_, previousState_);
 }
 
-bool Player::OpenCurrent() { return list_.PlayTrack(list_.PlayIndex()); }
+bool Player::OpenCurrent() { return list_.PlayCurrentEntry(); }
 
-bool Player::OpenTrack(int index) {
-  const QString fileName = TrackFileName(list_.TrackText(index));
+bool Player::OpenTrack(const ListEntry& entry, OpenMode mode) {
+  const QString& fileName = entry.Record.FileName;
+  openMode_ = fileName.isEmpty() ? OpenMode::Normal : mode;
   if (fileName.isEmpty()) return false;
   const bool loaded =
       SameFileName(engine_.FileName(), fileName) && !IsInternetAddress(fileName) && engine_.HasGraph();
   SetPlayerState(psIdle);
+  opened_ = entry;
   emit TitleChanged();
   SetPlayerState(psOpening);
   if (loaded) {
@@ -123,12 +124,15 @@ bool Player::OpenTrack(int index) {
   return rendered;
 }
 
-bool Player::ReloadCurrent() {
-  if (!IsMediaOpen(state_)) return false;
-  RememberState();
+bool Player::ReloadCurrent() { return IsMediaOpen(state_) && ReopenTrack(ListEntry(opened_)); }
+
+bool Player::ReopenTrack(const ListEntry& entry) {
+  const SavedState left{state_, Position(), selEnd_, selStart_};
+  // Closing is part of bringing the track back: it keeps the window as it is.
+  openMode_ = OpenMode::Restore;
   CloseCurrent();
-  const bool reopened = OpenTrack(list_.PlayIndex());
-  RestoreState(reopened);
+  const bool reopened = OpenTrack(entry, OpenMode::Restore);
+  if (reopened) ApplySavedState(left.state, left.position, left.selEnd, left.selStart);
   return reopened;
 }
 
@@ -180,6 +184,12 @@ void Player::ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, in
     savedWhileOpening_ = SavedState{state, position, selEnd, selStart};
     return;
   }
+  BringSavedState(state, position, selEnd, selStart);
+  // The opening ends here: from now on the track is played as any other.
+  openMode_ = OpenMode::Normal;
+}
+
+void Player::BringSavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) {
   if (selStart > 0 || selEnd > 0 || state_ != psReady) SetSelection(selStart, selEnd);
   if (position > 0 || state_ != psReady) SeekTo(position);
   if (state == state_) return;
@@ -191,27 +201,21 @@ void Player::ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, in
     RunPlayback();
 }
 
-void Player::RememberState() {
-  remembered_ = {state_, Position(), selStart_, selEnd_, settings_};
-  // Re-reading the list must not reset what the user set up for this track.
-  settings_.AutoRestore = settings_.AutoStayOnTop = settings_.AutoSizeForm = false;
-  settings_.ResetColor = settings_.ResetSound = settings_.ResetRate = false;
-  settings_.VideoMode = 0;
-}
-
-void Player::RestoreState(bool reopened) {
-  const bool forcePlay = list_.Settings().ForcePlay;
-  list_.Settings().ForcePlay = false;
-  if (reopened)
-    ApplySavedState(remembered_.state, remembered_.position, remembered_.selEnd, remembered_.selStart);
-  list_.Settings().ForcePlay = forcePlay;
-  settings_ = remembered_.settings;
+PlayerSettings Player::OpeningSettings() const {
+  PlayerSettings settings = settings_;
+  // A track brought back must not reset what the user set up for it.
+  if (openMode_ == OpenMode::Restore) {
+    settings.AutoRestore = settings.AutoStayOnTop = settings.AutoSizeForm = false;
+    settings.ResetColor = settings.ResetSound = settings.ResetRate = false;
+    settings.VideoMode = 0;
+  }
+  return settings;
 }
 
 QString Player::PositionText() const {
   if (!IsMediaOpen(state_)) return {};
   TFileInfo info;
-  info.FileName = list_.PlayFileName();
+  info.FileName = opened_.Record.FileName;
   if (HasSelection()) {
     info.SelStart = selStart_;
     info.SelEnd = selEnd_;
@@ -260,7 +264,7 @@ void Player::PlayOrPauseAction() {
     history_.ReopenCurrent();
   else if (list_.TrackCount() == 0)
     trackEnd_.AskForAddress();
-  else if (list_.PlayIndex() >= 0)
+  else if (list_.HasCurrentEntry())
     OpenCurrent();
   else
     trackEnd_.PlayFirst();
@@ -301,9 +305,9 @@ void Player::EnterIdle() {
   // Leaving an open that did not finish: nothing is applied to the next track.
   savedWhileOpening_.reset();
   if (previousState_ == psOpening) emit BusyChanged(false);
-  if (IsMediaOpen(previousState_)) history_.StoreLeftTrack(openedText_, selStart_, selEnd_, Position(), previousState_);
-  if (settings_.AutoStayOnTop) emit StayOnTopWhilePlaying(false);
-  if (list_.PlayIndex() < 0) emit DisplayImageRequested(true);
+  if (IsMediaOpen(previousState_)) history_.StoreLeftTrack(opened_.Text, selStart_, selEnd_, Position(), previousState_);
+  if (OpeningSettings().AutoStayOnTop) emit StayOnTopWhilePlaying(false);
+  if (!list_.HasCurrentEntry()) emit DisplayImageRequested(true);
   playLength_ = 0;
   shownPosition_ = -1;
   playTimer_.stop();
@@ -312,7 +316,7 @@ void Player::EnterIdle() {
   SetSelection(0, 0);
   emit LengthChanged(0);
   emit PositionChanged(0);
-  if (list_.PlayIndex() < 0) {
+  if (!list_.HasCurrentEntry()) {
     EnablePositionActions(false);
     for (PlayerActions family : {PlayerActions::Skip, PlayerActions::Image, PlayerActions::VideoPosition})
       emit ActionsEnabled(family, false);
@@ -322,25 +326,25 @@ void Player::EnterIdle() {
 
 void Player::EnterOpening() {
   emit BusyChanged(true);
-  openedText_ = list_.PlayText();
   TFileInfo record;
-  record.FileName = openedText_;
-  record.ListName = list_.ListFileName();
+  record.FileName = opened_.Text;
+  record.ListName = opened_.ListFileName;
   history_.RecordPlay(record);
-  if (settings_.ResetColor) emit ResetColorRequested();
+  if (OpeningSettings().ResetColor) emit ResetColorRequested();
   emit TitleChanged();
 }
 
 void Player::EnterReady() {
   emit BusyChanged(false);
-  emit VideoLayoutRequested(settings_.VideoMode);
-  if (settings_.ResetSound) {
+  const PlayerSettings opening = OpeningSettings();
+  emit VideoLayoutRequested(opening.VideoMode);
+  if (opening.ResetSound) {
     engine_.SetMute(false);
     engine_.SetBalance(0);
   }
-  if (settings_.ResetRate) engine_.SetRate(1.0);
+  if (opening.ResetRate) engine_.SetRate(1.0);
 
-  const QString fileName = list_.PlayFileName();
+  const QString fileName = opened_.Record.FileName;
   const EngineTime duration = engine_.GetDuration();
   // A picture is a still image by its type; a video whose length is not known
   // yet stays a video, and its length arrives as a length change.
@@ -352,7 +356,7 @@ void Player::EnterReady() {
     emit UnknownTypePlayed(fileName, static_cast<MediaKind>(kind_));
   playLength_ = (kind_ == mkImage && settings_.ImageDuration >= 1 && duration <= 0) ? settings_.ImageDuration
                                                                                        : ToMs(duration);
-  list_.SetTrackDuration(list_.PlayIndex(), playLength_);
+  list_.ReportLength(playLength_);
   emit LengthChanged(playLength_);
   emit PositionChanged(0);
 
@@ -363,7 +367,7 @@ void Player::EnterReady() {
     emit ActionsEnabled(family, true);
   emit ActionsEnabled(PlayerActions::Image, kind_ != mkAudio);
   emit ActionsEnabled(PlayerActions::VideoPosition, false);  // the geometry enables it when the video overflows
-  if (settings_.AutoRestore) emit RestoreWindowRequested();
+  if (opening.AutoRestore) emit RestoreWindowRequested();
 }
 
 void Player::EnterError() {
@@ -374,7 +378,9 @@ void Player::EnterError() {
   for (PlayerActions family : {PlayerActions::Selection, PlayerActions::Clipboard, PlayerActions::Stream,
                                PlayerActions::Filter, PlayerActions::Property})
     emit ActionsEnabled(family, false);
-  list_.SetTrackDuration(list_.PlayIndex(), -1);
+  list_.ReportFailed();
+  // A failed opening is over; the next one decides its own mode.
+  openMode_ = OpenMode::Normal;
   emit LengthChanged(0);
   emit DisplayImageRequested(true);
 }
@@ -391,11 +397,11 @@ void Player::EnterRunState(uint8_t state) {
     emit ActionsEnabled(PlayerActions::Stop, r.stop);
     emit PauseShown(r.pausePicture);
   }
-  if (settings_.AutoStayOnTop && state != psPaused) emit StayOnTopWhilePlaying(state == psPlaying);
+  if (OpeningSettings().AutoStayOnTop && state != psPaused) emit StayOnTopWhilePlaying(state == psPlaying);
   if (previousState_ == psReady) {
     // The first state of a track: album art for audio, the picture for video.
     if (kind_ == mkAudio && settings_.AudioInfo)
-      emit AudioInfoRequested(list_.PlayFileName());
+      emit AudioInfoRequested(opened_.Record.FileName);
     else
       emit DisplayImageRequested(kind_ == mkAudio);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The player: one state byte over the media engine. It opens the current entry
-// of the play list, runs, pauses and stops it, watches the position every
+// The player: one state byte over the media engine. It opens the entry the
+// play list hands it, runs, pauses and stops it, watches the position every
 // 100 ms, and hands the end of a track to the play order.
 #include <QObject>
 #include <QString>
@@ -9,12 +9,12 @@
 #include <optional>
 
 #include "playback/player_state.h"
+#include "playlist/playing_list.h"
 #include "playlist/track_player.h"
 
 namespace lorvo {
 
 class FileTypes;
-class PlayList;
 class PlayerHistory;
 class TFilterGraph;
 class TSeekControl;
@@ -45,7 +45,7 @@ enum class PlayerActions {
 class Player : public QObject, public TrackPlayer {
   Q_OBJECT
  public:
-  Player(TFilterGraph& engine, PlayList& list, const FileTypes& types, PlayerHistory& history, TrackEnd& trackEnd,
+  Player(TFilterGraph& engine, PlayingList& list, const FileTypes& types, PlayerHistory& history, TrackEnd& trackEnd,
          QObject* parent = nullptr);
   ~Player() override;
 
@@ -67,7 +67,7 @@ class Player : public QObject, public TrackPlayer {
   bool HasSelection() const { return selEnd_ > 0 && selEnd_ > selStart_; }
 
   void SetPlayerState(uint8_t state);
-  // Opens the current entry of the play list with its saved state.
+  // Has the play list open its current entry with its saved state.
   bool OpenCurrent();
   // Closes and opens the current track again, keeping where and how it played.
   bool ReloadCurrent();
@@ -93,14 +93,13 @@ class Player : public QObject, public TrackPlayer {
   // One refresh, as PlayTimer runs it every 100 ms while playing.
   void RefreshTick();
 
-  // TrackPlayer: the play list has made `index` current and applies the saved
-  // state itself after a successful open.
-  bool OpenTrack(int index) override;
+  // TrackPlayer: the play list has made the entry current and applies the
+  // saved state itself after a successful open.
+  bool OpenTrack(const ListEntry& entry, OpenMode mode) override;
   void CloseTrack() override { CloseCurrent(); }
   bool IsMediaLoaded() const override { return IsMediaOpen(state_); }
   void ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) override;
-  void RememberState() override;
-  void RestoreState(bool reopened) override;
+  bool ReopenTrack(const ListEntry& entry) override;
   QString PositionText() const override;
 
  signals:
@@ -131,9 +130,12 @@ class Player : public QObject, public TrackPlayer {
   void EnterError();
   void EnterRunState(uint8_t state);
   void EnablePositionActions(bool enabled);
+  void BringSavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart);
+  // The settings the current opening goes by (see OpenMode).
+  PlayerSettings OpeningSettings() const;
 
   TFilterGraph& engine_;
-  PlayList& list_;
+  PlayingList& list_;
   const FileTypes& types_;
   PlayerHistory& history_;
   TrackEnd& trackEnd_;
@@ -150,17 +152,12 @@ class Player : public QObject, public TrackPlayer {
   int32_t selEnd_ = 0;
   int32_t shownPosition_ = -1;
   bool dragging_ = false;
-  // The text the open track was opened as: the play list names the next
+  // The entry the open track was opened as: the play list names the next
   // track before this one is left.
-  QString openedText_;
+  ListEntry opened_;
+  // Restore from the opening until its saved state is applied.
+  OpenMode openMode_ = OpenMode::Normal;
   QTimer playTimer_;
-
-  struct Remembered {
-    uint8_t state = psIdle;
-    int32_t position = 0, selStart = 0, selEnd = 0;
-    PlayerSettings settings;
-  };
-  Remembered remembered_;
 
   // Saved state handed over while an address still opens; applied once it is ready.
   struct SavedState {

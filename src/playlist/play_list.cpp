@@ -24,6 +24,13 @@ bool IsFile(const QString& name) { return !name.isEmpty() && QFileInfo(name).isF
 bool IsFolder(const QString& name) { return !name.isEmpty() && QFileInfo(name).isDir(); }
 bool Exists(const QString& name) { return !name.isEmpty() && QFileInfo::exists(name); }
 
+QStringList EncodeTracks(const QList<TFileInfo>& tracks) {
+  QStringList texts;
+  texts.reserve(tracks.size());
+  for (const TFileInfo& track : tracks) texts << EncodeTrack(track);
+  return texts;
+}
+
 TFileList EntriesOf(const QStringList& texts) {
   TFileList entries;
   entries.reserve(texts.size());
@@ -198,6 +205,8 @@ int PlayList::AddTracks(const QStringList& items) {
   return first;
 }
 
+int PlayList::AddTrackInfos(const QList<TFileInfo>& tracks) { return AddTracks(EncodeTracks(tracks)); }
+
 int PlayList::MoveTracks(const QList<int>& indexes, int target) {
   TFileList held;
   int point = target;
@@ -300,14 +309,24 @@ void PlayList::SetTrackDuration(int index, int32_t duration) {
   if (index >= 0 && index < TrackCount()) entries_[index].Duration = duration;
 }
 
-bool PlayList::PlayTrack(int index) {
+bool PlayList::PlayTrack(int index, OpenMode mode) {
   if (index < 0 || index >= TrackCount()) return false;
+  return PlayDecoded(index, DecodeTrack(entries_[index].Text), mode);
+}
+
+ListEntry PlayList::MakeCurrent(int index, const TFileInfo& record) {
   playIndex_ = index;
   playText_ = entries_[index].Text;
-  TFileInfo info = DecodeTrack(playText_);
-  playFileName_ = info.FileName;
+  playFileName_ = record.FileName;
+  return {playText_, record, listFileName_};
+}
+
+bool PlayList::PlayDecoded(int index, const TFileInfo& record, OpenMode mode) {
+  if (index < 0 || index >= TrackCount()) return false;
+  const ListEntry entry = MakeCurrent(index, record);
+  TFileInfo info = record;
   if (!stateHandedOver_ && settings_.ResumeMode == 3) info = history_.ResumeLookup(info, true, false);
-  const bool opened = player_.OpenTrack(index);
+  const bool opened = player_.OpenTrack(entry, mode);
   if (opened && !stateHandedOver_) HandOverState(info);
   return opened;
 }
@@ -317,12 +336,18 @@ void PlayList::HandOverState(const TFileInfo& info) {
                           info.SelStart);
 }
 
-bool PlayList::PlayFromCurrentList(const QString& text) {
-  return settings_.HistoryNavigation && PlayTrack(FindTrack(text));
+bool PlayList::PlayFromCurrentList(const QString& text, OpenMode mode) {
+  return settings_.HistoryNavigation && PlayTrack(FindTrack(text), mode);
 }
 
-bool PlayList::OpenTrackText(const QString& text) {
-  TFileInfo info = DecodeTrack(text);
+bool PlayList::OpenTrackText(const QString& text, OpenMode mode) { return OpenDecoded(DecodeTrack(text), text, mode); }
+
+bool PlayList::OpenTrackInfo(const TFileInfo& track, OpenMode mode) {
+  return OpenDecoded(track, EncodeTrack(track), mode);
+}
+
+bool PlayList::OpenDecoded(const TFileInfo& decoded, const QString& text, OpenMode mode) {
+  TFileInfo info = decoded;
   if (settings_.ResumeMode == 2 || settings_.ResumeMode == 3) info = history_.ResumeLookup(info, true, true);
   const bool carriesState = info.CarriesState();
   bool opened = false;
@@ -331,12 +356,12 @@ bool PlayList::OpenTrackText(const QString& text) {
     const bool hasList = !info.ListName.isEmpty();
     const bool hasFile = !info.FileName.isEmpty();
     if (hasList && hasFile) {
-      opened = (SameFileName(info.ListName, listFileName_) && PlayFromCurrentList(info.FileName)) ||
-               OpenListAndPlay({info.ListName}, info.FileName);
+      opened = (SameFileName(info.ListName, listFileName_) && PlayFromCurrentList(info.FileName, mode)) ||
+               OpenListAndPlay({info.ListName}, info.FileName, mode);
     } else if (hasList) {
-      opened = OpenListAndPlay({info.ListName});
+      opened = OpenListAndPlay({info.ListName}, QString(), mode);
     } else if (hasFile) {
-      opened = PlayFromCurrentList(info.FileName) || OpenListAndPlay({text});
+      opened = PlayFromCurrentList(info.FileName, mode) || OpenListAndPlay({text}, QString(), mode, &decoded);
     } else {
       player_.CloseTrack();
     }
@@ -345,7 +370,16 @@ bool PlayList::OpenTrackText(const QString& text) {
   return opened;
 }
 
-bool PlayList::OpenListAndPlay(const QStringList& items, const QString& selectText) {
+bool PlayList::OpenListAndPlay(const QStringList& items, const QString& selectText, OpenMode mode) {
+  return OpenListAndPlay(items, selectText, mode, nullptr);
+}
+
+bool PlayList::OpenTrackInfosAndPlay(const QList<TFileInfo>& tracks) {
+  return OpenListAndPlay(EncodeTracks(tracks), QString(), OpenMode::Normal, tracks.isEmpty() ? nullptr : &tracks.first());
+}
+
+bool PlayList::OpenListAndPlay(const QStringList& items, const QString& selectText, OpenMode mode,
+                               const TFileInfo* first) {
   if (items.isEmpty()) return false;
   const int previousIndex = playIndex_;
   playIndex_ = -1;
@@ -360,10 +394,14 @@ bool PlayList::OpenListAndPlay(const QStringList& items, const QString& selectTe
     player_.CloseTrack();
     return false;
   }
-  if (!selectText.isEmpty()) return PlayTrack(FindTrack(selectText));
-  const QString& first = items.first();
-  if (!IsFolder(first) && !IsPlayListFile(first)) return PlayTrack(FindTrack(first));
-  return PlayTrack(settings_.PlayMode == kRandomPlayMode ? random_.RandomIndex(TrackCount()) : 0);
+  if (!selectText.isEmpty()) return PlayTrack(FindTrack(selectText), mode);
+  const QString& firstItem = items.first();
+  if (!IsFolder(firstItem) && !IsPlayListFile(firstItem)) {
+    // The entry holds the first item's text: its record is the caller's.
+    const int index = FindTrack(firstItem);
+    return first ? PlayDecoded(index, *first, mode) : PlayTrack(index, mode);
+  }
+  return PlayTrack(settings_.PlayMode == kRandomPlayMode ? random_.RandomIndex(TrackCount()) : 0, mode);
 }
 
 void PlayList::UpdateList() {
@@ -381,14 +419,9 @@ void PlayList::UpdateList() {
   else if (Exists(listSource_))
     OpenTracks({listSource_});
   if (!player_.IsMediaLoaded()) return;
-  player_.RememberState();
-  bool reopened = false;
-  {
-    QScopedValueRollback handOver(stateHandedOver_, true);
-    player_.CloseTrack();
-    reopened = PlayTrack(FindTrack(playText_));
-  }
-  player_.RestoreState(reopened);
+  // The track comes back as it was left; when it has left the list, it only closes.
+  const int index = FindTrack(playText_);
+  player_.ReopenTrack(index < 0 ? ListEntry() : MakeCurrent(index, DecodeTrack(entries_[index].Text)));
 }
 
 void PlayList::CloseList() {

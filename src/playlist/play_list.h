@@ -8,6 +8,8 @@
 
 #include "playlist/file_list.h"
 #include "playlist/play_list_settings.h"
+#include "playlist/playing_list.h"
+#include "playlist/track_player.h"
 #include "playlist/track_text.h"
 
 namespace lorvo {
@@ -15,10 +17,9 @@ namespace lorvo {
 class ListMessages;
 class RandomTrack;
 class TrackHistory;
-class TrackPlayer;
 class TrackSources;
 
-class PlayList : public QObject {
+class PlayList : public QObject, public PlayingList {
   Q_OBJECT
 
  public:
@@ -35,6 +36,8 @@ class PlayList : public QObject {
 
   bool OpenTracks(const QStringList& items);
   int AddTracks(const QStringList& items);
+  // Records decoded already (the command line's) enter the list as texts.
+  int AddTrackInfos(const QList<TFileInfo>& tracks);
   int MoveTracks(const QList<int>& indexes, int target);
   void DeleteTrack(int index);
   void DeleteTracks(const QList<int>& indexes);
@@ -49,15 +52,19 @@ class PlayList : public QObject {
   void ReplaceTracks(const QStringList& texts);
   int FindTrack(const QString& text) const;
 
-  int TrackCount() const { return static_cast<int>(entries_.size()); }
+  int TrackCount() const override { return static_cast<int>(entries_.size()); }
   QString TrackText(int index) const;
   int32_t TrackDuration(int index) const;
   void SetTrackDuration(int index, int32_t duration);
   const TFileList& Entries() const { return entries_; }
 
-  bool PlayTrack(int index);
-  bool OpenTrackText(const QString& text);
-  bool OpenListAndPlay(const QStringList& items, const QString& selectText = QString());
+  bool PlayTrack(int index, OpenMode mode = OpenMode::Normal);
+  bool OpenTrackText(const QString& text, OpenMode mode = OpenMode::Normal);
+  // OpenTrackText for a record decoded already: it is not decoded again.
+  bool OpenTrackInfo(const TFileInfo& track, OpenMode mode = OpenMode::Normal);
+  bool OpenListAndPlay(const QStringList& items, const QString& selectText = QString(),
+                       OpenMode mode = OpenMode::Normal);
+  bool OpenTrackInfosAndPlay(const QList<TFileInfo>& tracks);
   void UpdateList();
   void CloseList();
   // Closes the track and leaves no entry current, as at the end of the list.
@@ -76,6 +83,12 @@ class PlayList : public QObject {
   QString ListFileName() const { return listFileName_; }
   QString ListSource() const { return listSource_; }
   void SetListFileName(const QString& name);
+
+  // PlayingList: what the player reports about the current entry.
+  bool HasCurrentEntry() const override { return playIndex_ >= 0; }
+  bool PlayCurrentEntry() override { return PlayTrack(playIndex_); }
+  void ReportLength(int32_t ms) override { SetTrackDuration(playIndex_, ms); }
+  void ReportFailed() override { SetTrackDuration(playIndex_, -1); }
 
  signals:
   // Next, previous, random, update, clear, search, sync and list pop-up actions.
@@ -98,8 +111,14 @@ class PlayList : public QObject {
   void ShowLoadResult(bool found);
   void ClearListFileNameUnlessPlayList();
   QString DeriveListSource() const;
-  bool PlayFromCurrentList(const QString& text);
+  bool PlayFromCurrentList(const QString& text, OpenMode mode);
   void HandOverState(const TFileInfo& info);
+  // Makes entry `index` current and hands the player its record, decoded once.
+  bool PlayDecoded(int index, const TFileInfo& record, OpenMode mode);
+  ListEntry MakeCurrent(int index, const TFileInfo& record);
+  bool OpenDecoded(const TFileInfo& decoded, const QString& text, OpenMode mode);
+  // `first` is the decoded record of items.first() when the caller has one.
+  bool OpenListAndPlay(const QStringList& items, const QString& selectText, OpenMode mode, const TFileInfo* first);
 
   TrackSources& sources_;
   TrackPlayer& player_;

@@ -140,7 +140,7 @@ void PlayOrder::HistoryForward(bool restore, bool forcePlay) {
   if (index > 0) OpenHistoryEntry(index - 1, restore, forcePlay);
 }
 
-void PlayOrder::OpenHistoryEntry(int index, bool restore, bool forcePlay) {
+void PlayOrder::OpenHistoryEntry(int index, bool restore, bool forcePlay, OpenMode mode) {
   if (history_.Count() == 0) return;
   if (player_.IsMediaLoaded()) history_.LeaveTrack(list_.PlayText(), control_.Snapshot());
   index = std::clamp(index, 0, history_.Count() - 1);
@@ -153,7 +153,7 @@ void PlayOrder::OpenHistoryEntry(int index, bool restore, bool forcePlay) {
     QScopedValueRollback force(settings.ForcePlay, forcePlay);
     QScopedValueRollback navigation(settings.HistoryNavigation, true);
     RecordingSuspension suspension(history_);
-    list_.OpenTrackText(text);
+    list_.OpenTrackText(text, mode);
   }
   history_.SetHistoryIndex(index);
 }

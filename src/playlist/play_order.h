@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "playlist/track_player.h"
+
 namespace lorvo {
 
 class CompletionMode;
@@ -57,7 +59,7 @@ class PlayOrder : public QObject {
 
   void HistoryBack(bool restore, bool forcePlay);
   void HistoryForward(bool restore, bool forcePlay);
-  void OpenHistoryEntry(int index, bool restore, bool forcePlay);
+  void OpenHistoryEntry(int index, bool restore, bool forcePlay, OpenMode mode = OpenMode::Normal);
 
   // The actions.
   void Next();

@@ -13,26 +13,33 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// The texts the records stand for in the play list.
+QString Texts(const QList<TFileInfo>& tracks) {
+  QStringList texts;
+  for (const TFileInfo& track : tracks) texts << EncodeTrack(track);
+  return texts.join('|');
+}
+
 // Records what the command line asked of the play list.
 class FakeTarget : public CommandTarget {
  public:
   int TrackCount() const override { return count; }
-  int AddTracks(const QStringList& items) override {
-    calls << "add:" + items.join('|');
+  int AddTracks(const QList<TFileInfo>& tracks) override {
+    calls << "add:" + Texts(tracks);
     const int first = count;
-    count += static_cast<int>(items.size());
-    return items.isEmpty() ? -1 : first;
+    count += static_cast<int>(tracks.size());
+    return tracks.isEmpty() ? -1 : first;
   }
   bool PlayTrack(int index) override {
     calls << QStringLiteral("play:%1").arg(index);
     return true;
   }
-  bool OpenTrackText(const QString& text) override {
+  bool OpenTrack(const TFileInfo& track) override {
     if (throwOnOpen) throw std::runtime_error("open failed");
-    calls << "open:" + text;
+    calls << "open:" + EncodeTrack(track);
     return true;
   }
-  void OpenListAndPlay(const QStringList& items) override { calls << "list:" + items.join('|'); }
+  void OpenListAndPlay(const QList<TFileInfo>& tracks) override { calls << "list:" + Texts(tracks); }
   void SelectTracks(int first, int last) override { calls << QStringLiteral("select:%1-%2").arg(first).arg(last); }
 
   int count = 0;

@@ -21,22 +21,29 @@ using ::testing::IsEmpty;
 // Everything the command line caused, in the order it happened.
 using Log = QStringList;
 
+// The texts the records stand for in the play list.
+QString Texts(const QList<TFileInfo>& tracks) {
+  QStringList texts;
+  for (const TFileInfo& track : tracks) texts << EncodeTrack(track);
+  return texts.join('|');
+}
+
 class FakeTarget : public CommandTarget {
  public:
   FakeTarget(Log& log, const uint8_t& resumeMode) : log_(log), resumeMode_(resumeMode) {}
   int TrackCount() const override { return 0; }
-  int AddTracks(const QStringList& items) override {
-    log_ << "add:" + items.join('|');
+  int AddTracks(const QList<TFileInfo>& tracks) override {
+    log_ << "add:" + Texts(tracks);
     return 0;
   }
   bool PlayTrack(int index) override { return true; }
-  bool OpenTrackText(const QString& text) override {
+  bool OpenTrack(const TFileInfo& track) override {
     if (throwOnOpen) throw std::runtime_error("open failed");
     // The resume setting as the play list reads it while opening.
-    log_ << QStringLiteral("open:%1 resume=%2").arg(text).arg(resumeMode_);
+    log_ << QStringLiteral("open:%1 resume=%2").arg(EncodeTrack(track)).arg(resumeMode_);
     return true;
   }
-  void OpenListAndPlay(const QStringList& items) override { log_ << "list:" + items.join('|'); }
+  void OpenListAndPlay(const QList<TFileInfo>& tracks) override { log_ << "list:" + Texts(tracks); }
   void SelectTracks(int, int) override {}
   bool throwOnOpen = false;
 

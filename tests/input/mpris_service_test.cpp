@@ -9,9 +9,8 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QProcess>
-#include <QStandardPaths>
 
+#include "support/private_session_bus.h"
 #include "support/wait_for.h"
 #include "input/action_catalogue.h"
 
@@ -35,20 +34,11 @@ class PropertiesListener : public QObject {
 };
 
 // A session bus of the test's own; the service and a client connect to it.
-class MprisServiceTest : public testing::Test {
+class MprisServiceTest : public test::SessionBusTest {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) GTEST_SKIP() << "no dbus-daemon";
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--session"), QStringLiteral("--print-address"), QStringLiteral("--nofork"),
-                   QStringLiteral("--nopidfile")});
-    ASSERT_TRUE(daemon_.waitForStarted());
-    ASSERT_TRUE(test::WaitFor([this] { return daemon_.canReadLine(); }, 10000));
-    address_ = QString::fromUtf8(daemon_.readLine().trimmed());
-    serviceBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("service")));
-    clientBus_ = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address_, QStringLiteral("client")));
-    ASSERT_TRUE(serviceBus_->isConnected());
-    ASSERT_TRUE(clientBus_->isConnected());
+    SessionBusTest::SetUp();
+    if (!Started()) return;
 
     catalogue_.SetGateOpen(true);
     for (const char* name : {"PlayOrPauseAction", "PlayAction", "PauseAction", "StopAction", "NextAction",
@@ -64,12 +54,6 @@ class MprisServiceTest : public testing::Test {
     service_.reset();
     serviceBus_.reset();
     clientBus_.reset();
-    QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-    if (daemon_.state() != QProcess::NotRunning) {
-      daemon_.terminate();
-      daemon_.waitForFinished();
-    }
   }
 
   // Blocking calls keep the event loop turning: the service answers from this thread.
@@ -92,9 +76,6 @@ class MprisServiceTest : public testing::Test {
     return map;
   }
 
-  QProcess daemon_;
-  QString address_;
-  std::unique_ptr<QDBusConnection> serviceBus_, clientBus_;
   ActionCatalogue catalogue_;
   std::unique_ptr<MprisService> service_;
   MprisStatus status_;
@@ -213,7 +194,7 @@ TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
 }
 
 TEST_F(MprisServiceTest, ASecondInstanceTakesANameOfItsOwnAndModeNoneLeavesTheBus) {
-  QDBusConnection secondBus = QDBusConnection::connectToBus(address_, QStringLiteral("second"));
+  QDBusConnection secondBus = bus_.Connect(QStringLiteral("second"));
   MprisService second(catalogue_, secondBus);
   second.SetMode(MultiMediaKeyMode::All);
   EXPECT_TRUE(second.ServiceName().startsWith(QLatin1String(MprisService::kServiceName) + QStringLiteral(".instance")));
@@ -224,7 +205,6 @@ TEST_F(MprisServiceTest, ASecondInstanceTakesANameOfItsOwnAndModeNoneLeavesTheBu
       clientBus_->interface()->isServiceRegistered(QLatin1String(MprisService::kServiceName));
   EXPECT_FALSE(registered.value());
   second.SetMode(MultiMediaKeyMode::None);
-  QDBusConnection::disconnectFromBus(QStringLiteral("second"));
 }
 
 }  // namespace

@@ -345,6 +345,44 @@ TEST_F(PlayerTest, PlayOrPause) {
   EXPECT_THAT(trackEnd.log, ElementsAre("address", "next"));
 }
 
+// A track brought back (a reload, the last run's track at start) leaves the
+// window, sound and colour as they are; once its state is back, the track
+// plays as any other.
+TEST_F(PlayerTest, ATrackBroughtBackSkipsTheResetsOfANewOpening) {
+  PlayerSettings& settings = player.Settings();
+  settings.AutoStayOnTop = settings.AutoRestore = settings.ResetColor = true;
+  settings.VideoMode = 3;
+  QStringList seen;
+  QObject::connect(&player, &Player::StayOnTopWhilePlaying, [&](bool on) { seen << QStringLiteral("top %1").arg(on); });
+  QObject::connect(&player, &Player::RestoreWindowRequested, [&] { seen << "restore"; });
+  QObject::connect(&player, &Player::ResetColorRequested, [&] { seen << "colour"; });
+  QObject::connect(&player, &Player::VideoLayoutRequested, [&](uint8_t mode) { seen << QStringLiteral("layout %1").arg(mode); });
+  ASSERT_TRUE(Play(video));
+  EXPECT_THAT(seen, ElementsAre("colour", "layout 3", "restore", "top 1"));
+
+  const struct {
+    const char* how;
+    std::function<bool()> bringBack;
+  } cases[] = {
+      {"reload", [&] { return player.ReloadCurrent(); }},
+      {"restore at start", [&] {
+         list.CloseTrack();
+         seen.clear();
+         return list.OpenTrackText(video + " /c 6", OpenMode::Restore);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    seen.clear();
+    ASSERT_TRUE(c.bringBack());
+    EXPECT_EQ(player.State(), psPlaying);
+    EXPECT_THAT(seen, ElementsAre("layout 0"));
+    player.Pause();
+    player.RunPlayback();
+    EXPECT_THAT(seen, ElementsAre("layout 0", "top 1"));
+  }
+}
+
 TEST_F(PlayerTest, ReloadKeepsPositionAndState) {
   ASSERT_TRUE(Play(video));
   player.SeekTo(6000);

@@ -74,10 +74,14 @@ class FakeSources : public TrackSources {
 };
 
 // Records every call as a line of the log.
+// Entries are named by their index in the list, which has made them current.
 class FakePlayer : public TrackPlayer {
  public:
-  bool OpenTrack(int index) override {
-    log << QStringLiteral("open %1").arg(index);
+  bool OpenTrack(const ListEntry& entry, OpenMode mode) override {
+    const int index = list->PlayIndex();
+    EXPECT_EQ(entry.Text, list->TrackText(index));
+    EXPECT_EQ(entry.Record, DecodeTrack(entry.Text));
+    log << QStringLiteral("open %1").arg(index) + (mode == OpenMode::Restore ? QStringLiteral(" quietly") : QString());
     loaded = !failing.contains(index);
     return loaded;
   }
@@ -89,10 +93,16 @@ class FakePlayer : public TrackPlayer {
   void ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) override {
     log << QStringLiteral("state %1 p%2 s%3 e%4").arg(state).arg(position).arg(selStart).arg(selEnd);
   }
-  void RememberState() override { log << "remember"; }
-  void RestoreState(bool reopened) override { log << QStringLiteral("restore %1").arg(reopened); }
+  bool ReopenTrack(const ListEntry& entry) override {
+    log << "remember";
+    CloseTrack();
+    const bool reopened = !entry.Record.FileName.isEmpty() && OpenTrack(entry, OpenMode::Restore);
+    log << QStringLiteral("restore %1").arg(reopened);
+    return reopened;
+  }
   QString PositionText() const override { return positionText; }
 
+  const PlayList* list = nullptr;
   QStringList log;
   QList<int> failing;
   bool loaded = false;
@@ -137,6 +147,7 @@ class FakeMessages : public ListMessages {
 class PlayListTest : public ::testing::Test {
  protected:
   PlayListTest() {
+    player.list = &list;
     for (const char* name : {"a.avi", "b.avi", "c.mp3", "d.txt", "sub/e.avi"}) folder.Write(name, "x");
     playListFile = folder.Write("list.m3u", "#EXTM3U\r\n");
     sources.playLists[playListFile] = {{folder.File("c.mp3"), 120000}, {folder.File("a.avi"), 0}};

@@ -233,7 +233,7 @@ TEST_F(PlayListTest, UpdateListRereadsTheSourceAndReopensTheTrack) {
   player.log.clear();
   list.UpdateList();
   EXPECT_EQ(Texts(), Strings({"a.avi", "aa.avi", "b.avi"}));
-  EXPECT_EQ(player.log, Strings({"remember", "close", "open 2", "restore 1"}));
+  EXPECT_EQ(player.log, Strings({"remember", "close", "open 2 quietly", "restore 1"}));
   EXPECT_EQ(list.PlayIndex(), 2);
   EXPECT_EQ(history.suspensions, QList<bool>({true, false}));
 

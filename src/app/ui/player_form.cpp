@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 
 #include "app/messages.h"
+#include "app/form_settings.h"
+#include "app/media_service.h"
 #include "app/session.h"
 #include "controls/osd_panel.h"
 #include "controls/track_bar_ex.h"
@@ -38,7 +40,6 @@
 #include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
-#include "settings/general_settings.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
 #include "playlist/file_types.h"
@@ -135,7 +136,7 @@ void TPlayerForm::WireActions() {
   window.LeaveFullScreen = [this] { frame_->States().SetFullScreen(false); };
   window.MenuBarsHidden = [this] { return !menuBar()->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
-  window.MultiMediaKey = [this] { return static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey); };
+  window.MultiMediaKey = [&form = session_->Form()] { return form.MultiMediaKey.Value(); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
   for (const auto& [control, menu] : contextMenus) keys_->SetContextMenu(control, menus_->Menu(QLatin1String(menu)));
   WireMediaService();
@@ -153,7 +154,7 @@ void TPlayerForm::WireBarDragging() {
       [this] {
         BarDragState state;
         state.TitleBarShown = !windowFlags().testFlag(Qt::FramelessWindowHint);
-        state.ControlForm = session_->General().ControlForm;
+        state.ControlForm = session_->Form().ControlForm.Value();
         state.NormalState = !isMinimized() && !isMaximized();
         state.FullScreen = isFullScreen();
         state.PopupListShown = statusWiring_->PopupListShown();
@@ -166,27 +167,7 @@ void TPlayerForm::WireBarDragging() {
 
 void TPlayerForm::WireMediaService() {
   // Desktop media keys and player widgets reach the player over MPRIS.
-  mpris_ = new MprisService(*actions_, QDBusConnection::sessionBus(), this);
-  mpris_->SetStatusFunction([this] {
-    Player& player = session_->Player();
-    PlayList& list = session_->List();
-    MprisStatus status;
-    status.PlaybackStatus = MprisPlaybackStatus(player.State());
-    status.Index = list.PlayIndex();
-    status.Title = list.PlayCaption();
-    status.Url = MprisUrl(list.PlayFileName());
-    status.LengthMs = player.PlayLength();
-    status.PositionMs = player.Position();
-    status.CanSeek = IsMediaOpen(player.State()) && player.PlayLength() > 0;
-    return status;
-  });
-  mpris_->SetSeekFunction([this](qint64 ms) {
-    Player& player = session_->Player();
-    if (IsMediaOpen(player.State())) player.SeekTo(static_cast<int32_t>(std::clamp<qint64>(ms, 0, player.PlayLength())));
-  });
-  mpris_->SetMode(static_cast<MultiMediaKeyMode>(session_->General().MultiMediaKey));
-  connect(&session_->Player(), &Player::StateChanged, mpris_, [this] { mpris_->NotifyChanged(); });
-  connect(&session_->Player(), &Player::Seeked, mpris_, [this](int32_t ms) { mpris_->NotifySeeked(ms); });
+  mpris_ = StartMediaService(*session_, QDBusConnection::sessionBus(), this);
 }
 
 void TPlayerForm::WirePlayer() {
@@ -247,7 +228,7 @@ void TPlayerForm::showEvent(QShowEvent* event) {
 }
 
 void TPlayerForm::DeferredInitialisation() {
-  messages_->SetOsdMode(session_->General().OsdMode);
+  session_->Form().OsdMode.Follow([this](uint8_t mode) { messages_->SetOsdMode(mode); });
   messages_->SetMessagesOn(true);
   // Panel 0 shows the player's state until the first message.
   messages_->SetStatusText(ports_->StateText(session_->Player().State()), 0);

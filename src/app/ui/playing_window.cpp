@@ -8,7 +8,7 @@
 #include "app/ui/window_states.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
-#include "settings/general_settings.h"
+#include "app/form_settings.h"
 
 namespace lorvo {
 namespace {
@@ -29,13 +29,14 @@ PlayingWindow::PlayingWindow(QMainWindow& form, Session& session, WindowStates& 
   Player& player = session_.Player();
   connect(&player, &Player::StayOnTopWhilePlaying, this, &PlayingWindow::WhilePlaying);
   connect(&player, &Player::RestoreWindowRequested, this, [&states] { states.Unminimise(); });
-  SetStayOnTop(StayOnTop());
+  session_.Form().StayOnTop.Follow([this](bool on) { ShowStayOnTop(on); });
 }
 
-bool PlayingWindow::StayOnTop() const { return session_.General().StayOnTop; }
+bool PlayingWindow::StayOnTop() const { return session_.Form().StayOnTop.Value(); }
 
-void PlayingWindow::SetStayOnTop(bool on) {
-  session_.General().StayOnTop = on;
+void PlayingWindow::SetStayOnTop(bool on) { session_.Form().StayOnTop.Set(on); }
+
+void PlayingWindow::ShowStayOnTop(bool on) {
   ActionCatalogue& actions = session_.Actions();
   actions.SetChecked(actions.Find(QLatin1String(kStayOnTopAction)), on);
   if (form_.windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
@@ -48,7 +49,7 @@ void PlayingWindow::SetStayOnTop(bool on) {
 void PlayingWindow::WhilePlaying(bool on) {
   // The track closed by the closing of the window comes back playing at the
   // next start, and so does the window on top.
-  if (!on && !session_.Actions().GateOpen() && session_.General().RestorePlayState) return;
+  if (!on && !session_.Actions().GateOpen() && session_.RestoresPlayState()) return;
   SetStayOnTop(on);
 }
 

@@ -25,6 +25,8 @@ class PlayingWindow : public QObject {
 
  private:
   void WhilePlaying(bool on);
+  // The window flag and the action's check follow the setting.
+  void ShowStayOnTop(bool on);
 
   QMainWindow& form_;
   Session& session_;

@@ -14,7 +14,7 @@
 #include "playlist/play_list.h"
 #include "playlist/play_order.h"
 #include "playlist/track_caption.h"
-#include "settings/general_settings.h"
+#include "app/form_settings.h"
 
 namespace lorvo {
 namespace {
@@ -118,7 +118,7 @@ void StatusBarWiring::ClosePopupListAndPlayNext() {
 }
 
 void StatusBarWiring::EmptyBarDoubleClick() {
-  if (session_.General().ControlForm) Execute(QStringLiteral("ResizeFormAction"));
+  if (session_.Form().ControlForm.Value()) Execute(QStringLiteral("ResizeFormAction"));
 }
 
 void StatusBarWiring::Execute(const QString& actionName) { session_.Actions().Execute(actionName); }

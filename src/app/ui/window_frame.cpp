@@ -14,7 +14,6 @@
 #include "playback/player.h"
 #include "playlist/track_commands.h"
 #include "settings/control_section.h"
-#include "settings/general_settings.h"
 #include "settings/settings_store.h"
 #include "settings/window_section.h"
 
@@ -50,13 +49,13 @@ WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstIn
   store.AddSection(SaveItem::Window, sections_->window);
   store.AddSection(SaveItem::Control, sections_->control);
   sections_->control.Read(store.Memory());
-  if (session.General().RestoreWindow) sections_->window.Read(store.Memory());
+  if (session.RestoresWindow()) sections_->window.Read(store.Memory());
 }
 
 WindowFrame::~WindowFrame() = default;
 
 void WindowFrame::FirstPaint() {
-  if (!session_.General().RestoreWindow) return;
+  if (!session_.RestoresWindow()) return;
   states_->SetStateAllowed(!StartedWithFiles(session_.Startup().Arguments));
   sections_->window.Read(session_.Store().Memory());
   states_->SetStateAllowed(true);

@@ -23,14 +23,15 @@ class HistoryPlayer : public TrackPlayer, public PlaybackControl {
   explicit HistoryPlayer(PlayHistory& history) : history_(history) {}
   void Attach(PlayList& list) { list_ = &list; }
 
-  bool OpenTrack(int index) override {
+  bool OpenTrack(const ListEntry& entry, OpenMode) override {
+    const int index = list_->PlayIndex();
     if (loaded) CloseTrack();
     TFileInfo record;
-    record.FileName = list_->PlayText();
-    record.ListName = list_->ListFileName();
+    record.FileName = entry.Text;
+    record.ListName = entry.ListFileName;
     history_.RecordPlay(record);
     log << QStringLiteral("open %1").arg(index);
-    openText_ = list_->PlayText();
+    openText_ = entry.Text;
     loaded = !failing.contains(index);
     if (!loaded) return false;
     snapshot = {};
@@ -47,8 +48,10 @@ class HistoryPlayer : public TrackPlayer, public PlaybackControl {
   void ApplySavedState(uint8_t state, int32_t position, int32_t selEnd, int32_t selStart) override {
     snapshot = {position, selStart, selEnd, state};
   }
-  void RememberState() override {}
-  void RestoreState(bool) override {}
+  bool ReopenTrack(const ListEntry& entry) override {
+    CloseTrack();
+    return !entry.Record.FileName.isEmpty() && OpenTrack(entry, OpenMode::Restore);
+  }
   QString PositionText() const override { return {}; }
 
   int32_t PlayLength() const override { return loaded ? 60000 : 0; }

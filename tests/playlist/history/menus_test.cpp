@@ -257,6 +257,7 @@ TEST(HistoryDialogOrderTest, OpensInTheGivenOrderWithoutSortingOrShuffling) {
   FakeRandom random;
   FakeMessages messages;
   PlayList list(sources, player, history, random, messages);
+  player.list = &list;
   list.Settings().PlayMode = kPlayModeRandom;
   random.index = 1;
   const QStringList texts{"/m/z.mp3 /n \"(3) z\"", "/m/a.mp3 /n \"(1) a\""};

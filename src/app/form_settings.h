@@ -1,0 +1,21 @@
+#pragma once
+// The "General" values whose behaviour belongs to the main window's parts:
+// the media keys (keys in the window and the MPRIS service), the control
+// form, the on-screen display and staying on top. The settings binding sets
+// them; the window's parts follow them.
+#include <cstdint>
+
+#include "core/pushed_value.h"
+#include "input/media_keys.h"
+
+namespace lorvo {
+
+struct FormSettings {
+  PushedValue<MultiMediaKeyMode> MultiMediaKey{MultiMediaKeyMode::AllButVolume};
+  PushedValue<bool> ControlForm{true};
+  // 0 never, 1 always, 2 only while the controls or the status bar are hidden.
+  PushedValue<uint8_t> OsdMode{2};
+  PushedValue<bool> StayOnTop{false};
+};
+
+}  // namespace lorvo
