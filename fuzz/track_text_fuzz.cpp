@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/quoted_text.h"
 #include "playlist/track_text.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool LooksLikeOption(const QString& value) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   (void)lorvo::TrackFileName(text);
-  if (lorvo::SplitTrackItems(lorvo::QuoteTrackItem(text)) != QStringList{text}) std::abort();
+  if (lorvo::SplitTrackItems(lorvo::QuoteItem(text)) != QStringList{text}) std::abort();
   // One pass makes a record the writer can express: no line breaks inside.
   const lorvo::TFileInfo record = lorvo::DecodeTrack(lorvo::EncodeTrack(lorvo::DecodeTrack(text)));
   if (record.FileName.isEmpty() || LooksLikeOption(record.ListName) || LooksLikeOption(record.Caption)) return 0;

@@ -2,8 +2,9 @@
 
 #include <QFileInfo>
 
-#include "playlist/shortcut_resolver.h"
 #include "core/path_rules.h"
+#include "core/quoted_text.h"
+#include "playlist/shortcut_resolver.h"
 #include "playlist/track_text.h"
 
 namespace lorvo {
@@ -71,7 +72,7 @@ CommandLineResult CommandLineProcessor::ProcessCommandLine(const QStringList& to
     } else if (!tracks.isEmpty() && IsTrackOption(token)) {
       // Options always belong to the first track, wherever they stand after
       // it; the last token with no value after it is ignored, as in a track text.
-      if (i + 1 < tokens.size()) trackOptions += QLatin1Char(' ') + token + QLatin1Char(' ') + QuoteTrackItem(next);
+      if (i + 1 < tokens.size()) trackOptions += QLatin1Char(' ') + token + QLatin1Char(' ') + QuoteItem(next);
       ++i;
     } else if (Is(token, "/New")) {
       result.NewGiven = true;

@@ -55,8 +55,6 @@ bool HasTrackOptions(QStringView text) { return text.indexOf(u" /") >= 2; }
 
 QStringList SplitTrackItems(QStringView text) { return SplitQuotedItems(text, kBlankSeparatedItems); }
 
-QString QuoteTrackItem(const QString& item) { return QuoteItem(item); }
-
 QString EncodeTrack(const TFileInfo& info) {
   if (info.FileName.isEmpty()) return {};
   const QString fileName = OneLine(info.FileName);
@@ -71,11 +69,11 @@ QString EncodeTrack(const TFileInfo& info) {
   if (info.SelEnd != 0) add(u"/e", QString::number(info.SelEnd));
   if (info.PlayState != kDefaultPlayState) add(u"/c", QString::number(info.PlayState));
   // A lone name stays unquoted unless it would read back as a name with options.
-  if (items.size() == 1) return HasTrackOptions(fileName) ? QuoteTrackItem(fileName) : fileName;
+  if (items.size() == 1) return HasTrackOptions(fileName) ? QuoteItem(fileName) : fileName;
   // Options count from the third character on: a shorter name is quoted too.
   for (qsizetype i = 0; i < items.size(); ++i)
     if (NeedsQuotes(items[i], kBlankSeparatedItems) || (i == 0 && items[i].size() < 2))
-      items[i] = QuoteTrackItem(items[i]);
+      items[i] = QuoteItem(items[i]);
   const QString text = items.join(u' ');
   // A quoted name that starts with " /" puts the first blank-slash pair at
   // the second character, where it marks no options: a blank in front, which

@@ -53,7 +53,5 @@ QString ChangeTrackNames(const QString& text, const std::function<QString(const 
 // The text with `caption` as its caption when it has none (a title that a
 // play list file gives beside the name).
 QString WithDefaultCaption(const QString& text, const QString& caption);
-// Writes a text in double quotes with inner quotes doubled.
-QString QuoteTrackItem(const QString& item);
 
 }  // namespace lorvo

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "core/path_rules.h"
+#include "core/quoted_text.h"
 #include "core/text_codec.h"
 #include "playlist/formats/m3u_format.h"
 #include "playlist/formats/play_list_file.h"
@@ -34,7 +35,7 @@ QString RelativePlayed(const QString& played, const QString& folder) {
   // Quoted where the bare name would not read back: a leading quote, or a
   // name too short for the options that follow.
   const QString name = RelativeName(file, folder);
-  return (name.startsWith(u'"') || name.size() < 2 ? QuoteTrackItem(name) : name) + played.mid(file.size());
+  return (name.startsWith(u'"') || name.size() < 2 ? QuoteItem(name) : name) + played.mid(file.size());
 }
 
 // A favorite named "-" beside the file must not read back as a separator.
