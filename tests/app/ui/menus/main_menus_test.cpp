@@ -12,6 +12,7 @@
 
 #include "app/ui/menus/action_proxy.h"
 #include "input/action_catalogue.h"
+#include "support/wait_for.h"
 
 namespace lorvo {
 namespace {
@@ -361,6 +362,8 @@ TEST_F(MainMenusTest, TheStandardMenuExitFollowsTheActionAndExecutesIt) {
   EXPECT_TRUE(exit->isEnabled());
   exit->trigger();
   EXPECT_TRUE(catalogue_.QuitTimer().isActive());
+  // The quit timer runs once: the window closes once, however late it fires.
+  EXPECT_TRUE(test::WaitFor([&] { return closed > 0; }));
   QTest::qWait(20);
   EXPECT_EQ(closed, 1);
 }
