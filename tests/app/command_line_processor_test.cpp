@@ -7,18 +7,14 @@
 
 #include "playlist/shortcut_resolver.h"
 #include "support/temp_folder.h"
+#include "app/track_texts.h"
 
 namespace lorvo {
 namespace {
 
 using ::testing::ElementsAre;
 
-// The texts the records stand for in the play list.
-QString Texts(const QList<TFileInfo>& tracks) {
-  QStringList texts;
-  for (const TFileInfo& track : tracks) texts << EncodeTrack(track);
-  return texts.join('|');
-}
+using test::Texts;
 
 // Records what the command line asked of the play list.
 class FakeTarget : public CommandTarget {

@@ -10,6 +10,7 @@
 #include "app/command_line_processor.h"
 #include "input/action_catalogue.h"
 #include "support/temp_folder.h"
+#include "app/track_texts.h"
 
 namespace lorvo {
 namespace {
@@ -21,12 +22,7 @@ using ::testing::IsEmpty;
 // Everything the command line caused, in the order it happened.
 using Log = QStringList;
 
-// The texts the records stand for in the play list.
-QString Texts(const QList<TFileInfo>& tracks) {
-  QStringList texts;
-  for (const TFileInfo& track : tracks) texts << EncodeTrack(track);
-  return texts.join('|');
-}
+using test::Texts;
 
 class FakeTarget : public CommandTarget {
  public:
