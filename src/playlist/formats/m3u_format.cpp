@@ -32,10 +32,13 @@ QString TitleOf(QStringView line) {
   return comma < 0 ? QString() : line.sliced(comma + 1).trimmed().toString();
 }
 
-// A line as read, without the blanks that may indent a comment.
+// A line as read, without the blanks that may indent a comment: the same
+// blanks (controls and spaces) a track name loses, so that a line reading as
+// a name beginning with "#" is a comment here too and never comes back from
+// the file written of it as one.
 QStringView Unindented(QStringView line) {
   qsizetype i = 0;
-  while (i < line.size() && (line[i] == u' ' || line[i] == u'\t')) ++i;
+  while (i < line.size() && line[i].unicode() >= 1 && line[i].unicode() <= u' ') ++i;
   return line.sliced(i);
 }
 

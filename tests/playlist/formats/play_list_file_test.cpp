@@ -200,6 +200,9 @@ TEST(M3uFormat, LengthLines) {
             (TFileList{{"a.mp3", 9000}, {"b.mp3", 0}, {"c.mp3", 0}}));
   EXPECT_EQ(M3uFormat::Read(u"#EXTM3U\r\n"), std::nullopt);
   EXPECT_EQ(M3uFormat::Read(u"#EXTM3U\r\n  # indented comment\r\n\t#another\r\n"), std::nullopt);
+  // A control character indents like a blank: the name it leaves begins with
+  // "#", which the file written of it could only hold as a comment.
+  EXPECT_EQ(M3uFormat::Read(u"#EXTM3U\r\n\x1a#://x\r\n\x01\x1f#EXTINF:3,\r\n"), std::nullopt);
 }
 
 // Other players write each length line, with a title, before its entry.
