@@ -1,8 +1,13 @@
 #include "engine/frame_store.h"
 
+#include <utility>
+
 namespace lorvo {
 
+Q_LOGGING_CATEGORY(lcDisplay, "lorvo.display", QtWarningMsg)
+
 void FrameStore::Put(QImage frame) {
+  ++delivered_;
   {
     std::lock_guard lock(mutex_);
     frame_.swap(frame);
@@ -12,8 +17,9 @@ void FrameStore::Put(QImage frame) {
 }
 
 QImage FrameStore::Current() const {
-  pending_ = false;
+  const bool fresh = pending_.exchange(false);
   std::lock_guard lock(mutex_);
+  if (fresh && !frame_.isNull()) ++shown_;
   return frame_;
 }
 
@@ -23,6 +29,8 @@ void FrameStore::Clear() {
     std::lock_guard lock(mutex_);
     frame_.swap(old);
   }
+  if (const int delivered = delivered_.exchange(0))
+    qCDebug(lcDisplay).nospace() << "frames shown: " << std::exchange(shown_, 0) << " of " << delivered;
   if (!pending_.exchange(true)) emit FrameArrived();
 }
 

@@ -3,12 +3,17 @@
 // streaming thread; the display widget paints the current one. An image
 // refers to the decoder's own buffer, which it keeps until released.
 #include <QImage>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSize>
 #include <atomic>
 #include <mutex>
 
 namespace lorvo {
+
+// Benchmarks read the display's lines: the first frame painted, and how many
+// frames of a track were shown of those delivered.
+Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
 
 class FrameStore : public QObject {
   Q_OBJECT
@@ -18,7 +23,7 @@ class FrameStore : public QObject {
 
   void Put(QImage frame);   // any thread
   QImage Current() const;   // takes the pending mark
-  void Clear();
+  void Clear();             // also tells the frames shown since the last one
 
   // The size the display shows frames at, so the renderer scales them once,
   // before the colour conversion. Empty: the video's own size.
@@ -36,6 +41,8 @@ class FrameStore : public QObject {
   QImage frame_;
   QSize targetSize_;
   mutable std::atomic<bool> pending_{false};
+  std::atomic<int> delivered_{0};
+  mutable int shown_ = 0;
 };
 
 }  // namespace lorvo

@@ -6,6 +6,7 @@
 
 #include "engine/frame_delivery.h"
 #include "engine/gst_color_balance.h"
+#include "engine/sound_output.h"
 
 namespace lorvo {
 
@@ -83,14 +84,16 @@ GstDevice* FindAudioDevice(const QString& name, QStringList* names) {
   return found;
 }
 
-// An empty or unknown name leaves playbin's default output.
+// An empty or unknown name leaves playbin's default output, or, where no
+// sound can go, a silent output that keeps time, so that video still plays
+// at its pace without every kind of output tried first.
 GstElement* MakeAudioSink(const QString& audioRenderer) {
-  if (audioRenderer.isEmpty()) return nullptr;
-  GstDevice* device = FindAudioDevice(audioRenderer, nullptr);
-  if (!device) return nullptr;
-  GstElement* sink = gst_device_create_element(device, nullptr);
-  gst_object_unref(device);
-  return sink;
+  if (GstDevice* device = audioRenderer.isEmpty() ? nullptr : FindAudioDevice(audioRenderer, nullptr)) {
+    GstElement* sink = gst_device_create_element(device, nullptr);
+    gst_object_unref(device);
+    return sink;
+  }
+  return HasSoundOutput(ThisMachine()) ? nullptr : MakeElement("fakeaudiosink");
 }
 
 }  // namespace

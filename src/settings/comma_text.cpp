@@ -6,7 +6,7 @@ namespace lorvo {
 namespace {
 // NUL separates as a blank does; a comma ends an entry even when nothing
 // stands before it.
-constexpr ItemSyntax kCommaItems{.blanks = ItemSyntax::Blanks::ControlsAndNul, .delimiter = u','};
+constexpr ItemSyntax kCommaItems{.blanks = ItemSyntax::Blanks::ControlsAndNul, .alsoBlank = {}, .delimiter = u','};
 }  // namespace
 
 QStringList SplitCommaText(QStringView text) { return SplitQuotedItems(text, kCommaItems); }

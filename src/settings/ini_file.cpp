@@ -28,7 +28,7 @@ QStringView TrimBlanks(QStringView text) {
 
 // A text value is one item: a value that does not open with a quote is taken
 // whole, and what follows the closing quote of one that does is dropped.
-constexpr ItemSyntax kValueItems{.blanks = ItemSyntax::Blanks::None};
+constexpr ItemSyntax kValueItems{.blanks = ItemSyntax::Blanks::None, .alsoBlank = {}, .delimiter = {}};
 
 int DigitValue(QChar c, int base) {
   const char16_t u = c.unicode();

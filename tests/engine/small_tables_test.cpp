@@ -1,11 +1,16 @@
 // The engine's tables: status texts, decibel scale, renderer profiles.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "engine/audio_gain.h"
 #include "engine/color_values.h"
 #include "engine/engine_types.h"
 #include "engine/position_text.h"
 #include "engine/renderer_table.h"
+#include "engine/sound_output.h"
 #include "engine/status_text.h"
 
 namespace lorvo {
@@ -126,6 +131,38 @@ TEST(PositionText, SkipsHintsAndFrameNumbers) {
   EXPECT_EQ(StepFrameDuration(0.04), 0.04);
   EXPECT_EQ(StepFrameDuration(0.0), 0.0333667);
   EXPECT_EQ(StepFrameDuration(-1.0), 0.0333667);
+}
+
+// Sound goes somewhere when a server's socket or a playback device exists;
+// a capture device or a card's control file alone is nowhere to play to.
+TEST(SoundOutput, AServerSocketOrAPlaybackDeviceIsSomewhereToPlay) {
+  struct Case {
+    const char* what;
+    const char* pulseServer;
+    QStringList runtimeFiles;
+    QStringList deviceFiles;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"nothing at all", "", {}, {}, false},
+      {"a capture device and a control file", "", {}, {"pcmC0D0c", "controlC0"}, false},
+      {"a playback device", "", {}, {"controlC0", "pcmC0D3p"}, true},
+      {"a PulseAudio socket", "", {"pulse/native"}, {}, true},
+      {"a PipeWire socket", "", {"pipewire-0"}, {}, true},
+      {"a server named in the environment", "tcp:host", {}, {}, true},
+      {"another program's socket", "", {"bus"}, {}, false},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("run/pulse"));
+    QDir(folder.path()).mkpath(QStringLiteral("snd"));
+    for (const QString& name : c.runtimeFiles) QFile(folder.filePath("run/" + name)).open(QIODevice::WriteOnly);
+    for (const QString& name : c.deviceFiles) QFile(folder.filePath("snd/" + name)).open(QIODevice::WriteOnly);
+    const SoundPlaces places{QString::fromLatin1(c.pulseServer), folder.filePath(QStringLiteral("run")),
+                             folder.filePath(QStringLiteral("snd"))};
+    EXPECT_EQ(HasSoundOutput(places), c.expected) << c.what;
+  }
+  EXPECT_FALSE(HasSoundOutput({}));
 }
 
 }  // namespace

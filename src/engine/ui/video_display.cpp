@@ -1,14 +1,10 @@
 #include "engine/ui/video_display.h"
 
 #include <QGuiApplication>
-#include <QLoggingCategory>
 #include <QPainter>
 #include <QPaintEvent>
 
 namespace lorvo {
-
-// Benchmarks time the program's start to the first picture by this line.
-Q_LOGGING_CATEGORY(lcDisplay, "lorvo.display", QtWarningMsg)
 
 QRect FittedRect(const QSize& video, const QRect& area) {
   if (video.isEmpty() || area.isEmpty()) return area;
@@ -83,7 +79,11 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
     firstFramePainted_ = false;
     return;
   }
-  if (!firstFramePainted_) qCDebug(lcDisplay) << "first frame painted";
+  // Benchmarks time the start to the first picture by this line, and fit the
+  // window to the picture by its sizes.
+  if (!firstFramePainted_)
+    qCDebug(lcDisplay).noquote() << QStringLiteral("first frame painted: %1x%2 in %3x%4")
+                                        .arg(video.width()).arg(video.height()).arg(width()).arg(height());
   firstFramePainted_ = true;
   // Frames come scaled to the size shown; only a frame made before a resize
   // is scaled here.
