@@ -195,16 +195,18 @@ class Lorvo(Player):
                 shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
 
     def fit_window(self, bench, clip):
-        """Two starts: the first tells the area the picture gets, the second
-        checks that the area is the picture's own size."""
+        """Starts until the area the picture gets, once the layout has
+        settled, is the picture's own size (two, usually)."""
         for _ in range(3):
             self.write_settings()
             _, log = bench.run(self, self.play(clip), logged=True)
-            match = re.search(rb"first frame painted: (\d+)x(\d+) in (\d+)x(\d+)", log)
-            if not match:
+            areas = re.findall(rb"display area: (\d+)x(\d+)", log)
+            sizes = re.findall(rb"frames sized: (\d+)x(\d+)", log)
+            if not areas or not sizes:
                 raise RuntimeError("lorvo-player painted no frame:\n" + log.decode(errors="replace")[-2000:])
-            shown = (int(match.group(1)), int(match.group(2)))
-            area = (int(match.group(3)), int(match.group(4)))
+            # The last ones: the layout settles after the first paint.
+            area = tuple(int(v) for v in areas[-1])
+            shown = tuple(int(v) for v in sizes[-1])
             if area == (1920, 1080) and shown == (1920, 1080):
                 return
             self.window = (self.window[0] + 1920 - area[0], self.window[1] + 1080 - area[1])

@@ -40,6 +40,7 @@ void FrameStore::SetTargetSize(const QSize& size) {
     if (targetSize_ == size) return;
     targetSize_ = size;
   }
+  qCDebug(lcDisplay).noquote() << QStringLiteral("frames sized: %1x%2").arg(size.width()).arg(size.height());
   emit TargetSizeChanged();
 }
 

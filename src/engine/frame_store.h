@@ -11,8 +11,9 @@
 
 namespace lorvo {
 
-// Benchmarks read the display's lines: the first frame painted, and how many
-// frames of a track were shown of those delivered.
+// Benchmarks read the display's lines: the first frame painted, the area and
+// the size frames are made at, and how many frames of a track were shown of
+// those delivered.
 Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
 
 class FrameStore : public QObject {

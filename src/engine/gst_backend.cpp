@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <thread>
 
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
@@ -63,25 +62,6 @@ QByteArray UriOf(const QString& fileName) {
   return result;
 }
 
-// The plugins nearly every file needs (playbin, type finding, the widget
-// renderer, the audio filters, the common containers and decoders) load on a
-// thread of their own while the window is still being built, once per
-// process: loading them takes as long as the rest of opening the first file.
-class PluginWarmUp {
- public:
-  PluginWarmUp()
-      : thread_([] {
-          for (const char* name : {"coreelements", "playback", "typefindfunctions", "app", "videoconvertscale",
-                                   "videofilter", "audioconvert", "audiofx", "isomp4", "matroska", "videoparsersbad",
-                                   "audioparsers", "libav"})
-            if (GstPlugin* plugin = gst_plugin_load_by_name(name)) gst_object_unref(plugin);
-        }) {}
-  ~PluginWarmUp() { thread_.join(); }
-
- private:
-  std::thread thread_;
-};
-
 }  // namespace
 
 GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
@@ -89,7 +69,6 @@ GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
 GstBackend::GstBackend(Options options, QObject* parent)
     : MediaBackend(parent), options_(std::move(options)) {
   gst_init(nullptr, nullptr);
-  static PluginWarmUp warmUp;
   prerollTimer_.setSingleShot(true);
   connect(&prerollTimer_, &QTimer::timeout, this, &GstBackend::FinishPreroll);
 }

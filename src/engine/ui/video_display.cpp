@@ -66,6 +66,7 @@ QSize VideoDisplay::NativeWindowSize() const {
 
 void VideoDisplay::resizeEvent(QResizeEvent*) {
   if (nativeChild_) nativeChild_->setGeometry(rect());
+  qCDebug(lcDisplay).noquote() << QStringLiteral("display area: %1x%2").arg(width()).arg(height());
 }
 
 void VideoDisplay::paintEvent(QPaintEvent* event) {
@@ -79,11 +80,8 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
     firstFramePainted_ = false;
     return;
   }
-  // Benchmarks time the start to the first picture by this line, and fit the
-  // window to the picture by its sizes.
-  if (!firstFramePainted_)
-    qCDebug(lcDisplay).noquote() << QStringLiteral("first frame painted: %1x%2 in %3x%4")
-                                        .arg(video.width()).arg(video.height()).arg(width()).arg(height());
+  // Benchmarks time the start to the first picture by this line.
+  if (!firstFramePainted_) qCDebug(lcDisplay) << "first frame painted";
   firstFramePainted_ = true;
   // Frames come scaled to the size shown; only a frame made before a resize
   // is scaled here.
