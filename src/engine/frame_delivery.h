@@ -1,7 +1,7 @@
 #pragma once
 // The widget renderer's frame path: frames scaled to the size the display
-// shows, converted to QImage's byte order and handed from the streaming
-// thread to the frame store the display widget paints from.
+// shows, in the decoder's own format, handed from the streaming thread to
+// the frame store the display widget paints from.
 #include <gst/gst.h>
 
 #include <QObject>

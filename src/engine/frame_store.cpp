@@ -6,28 +6,28 @@ namespace lorvo {
 
 Q_LOGGING_CATEGORY(lcDisplay, "lorvo.display", QtWarningMsg)
 
-void FrameStore::Put(QImage frame) {
+void FrameStore::Put(VideoFrame frame) {
   ++delivered_;
   {
     std::lock_guard lock(mutex_);
-    frame_.swap(frame);
+    std::swap(frame_, frame);
   }
   // The replaced frame is released here, outside the lock.
   if (!pending_.exchange(true)) emit FrameArrived();
 }
 
-QImage FrameStore::Current() const {
+VideoFrame FrameStore::Current() const {
   const bool fresh = pending_.exchange(false);
   std::lock_guard lock(mutex_);
-  if (fresh && !frame_.isNull()) ++shown_;
+  if (fresh && !frame_.IsNull()) ++shown_;
   return frame_;
 }
 
 void FrameStore::Clear() {
-  QImage old;
+  VideoFrame old;
   {
     std::lock_guard lock(mutex_);
-    frame_.swap(old);
+    std::swap(frame_, old);
   }
   if (const int delivered = delivered_.exchange(0))
     qCDebug(lcDisplay).nospace() << "frames shown: " << std::exchange(shown_, 0) << " of " << delivered;

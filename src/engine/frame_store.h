@@ -1,13 +1,14 @@
 #pragma once
 // The newest decoded frame of the widget renderer. Frames arrive on a
-// streaming thread; the display widget paints the current one. An image
+// streaming thread; the display widget paints the current one. A frame
 // refers to the decoder's own buffer, which it keeps until released.
-#include <QImage>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QSize>
 #include <atomic>
 #include <mutex>
+
+#include "engine/video_frame.h"
 
 namespace lorvo {
 
@@ -22,8 +23,8 @@ class FrameStore : public QObject {
  public:
   using QObject::QObject;
 
-  void Put(QImage frame);   // any thread
-  QImage Current() const;   // takes the pending mark
+  void Put(VideoFrame frame);   // any thread
+  VideoFrame Current() const;   // takes the pending mark
   void Clear();             // also tells the frames shown since the last one
 
   // The size the display shows frames at, so the renderer scales them once,
@@ -39,7 +40,7 @@ class FrameStore : public QObject {
 
  private:
   mutable std::mutex mutex_;
-  QImage frame_;
+  VideoFrame frame_;
   QSize targetSize_;
   mutable std::atomic<bool> pending_{false};
   std::atomic<int> delivered_{0};

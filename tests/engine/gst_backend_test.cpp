@@ -112,22 +112,22 @@ class GstBackendTest : public ::testing::Test {
 
 TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
-  const QImage frame = frames_.Current();
+  const QImage frame = frames_.Current().ToImage();
   ASSERT_EQ(frame.size(), QSize(320, 240));
   // videotestsrc starts with a light grey bar on the left.
   EXPECT_GT(qGray(frame.pixel(5, 5)), 150);
   backend_.Close();
-  EXPECT_TRUE(frames_.Current().isNull());
+  EXPECT_TRUE(frames_.Current().IsNull());
 }
 
 TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
   frames_.SetTargetSize(QSize(160, 120));
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
-  EXPECT_EQ(frames_.Current().size(), QSize(160, 120));
+  EXPECT_EQ(frames_.Current().Size(), QSize(160, 120));
   EXPECT_EQ(backend_.VideoSize(), QSize(320, 240));  // the video's own size stays
   ASSERT_TRUE(backend_.Run());
   frames_.SetTargetSize(QSize(64, 48));
-  EXPECT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(64, 48); }, 2000));
+  EXPECT_TRUE(WaitUntil([&] { return frames_.Current().Size() == QSize(64, 48); }, 2000));
 }
 
 TEST_F(GstBackendTest, TheSizeShownChangingWhileFramesFlowNeverFailsNegotiation) {
@@ -151,7 +151,7 @@ TEST_F(GstBackendTest, TheSizeShownChangingWhileFramesFlowNeverFailsNegotiation)
   // Frames still come at the size asked for last.
   resize.stop();
   frames_.SetTargetSize(QSize(200, 150));
-  ASSERT_TRUE(WaitUntil([&] { return frames_.Current().size() == QSize(200, 150); }, 3000));
+  ASSERT_TRUE(WaitUntil([&] { return frames_.Current().Size() == QSize(200, 150); }, 3000));
 }
 
 TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
@@ -162,14 +162,14 @@ TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
   backend_.GetState(2000);
   // videotestsrc's seventh bar (blue) at the right of the top row.
   const QPoint blue(310, 5);
-  const int neutral = qGray(frames_.Current().pixel(blue));
+  const int neutral = qGray(frames_.Current().ToImage().pixel(blue));
   ASSERT_LT(neutral, 100);
   ASSERT_TRUE(backend_.SetColor({10000, 5000, 0, 5000}));
   backend_.GetState(2000);
-  EXPECT_TRUE(WaitUntil([&] { return qGray(frames_.Current().pixel(blue)) > 240; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return qGray(frames_.Current().ToImage().pixel(blue)) > 240; }, 3000));
   ASSERT_TRUE(backend_.SetColor({}));
   backend_.GetState(2000);
-  EXPECT_TRUE(WaitUntil([&] { return std::abs(qGray(frames_.Current().pixel(blue)) - neutral) < 8; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(qGray(frames_.Current().ToImage().pixel(blue)) - neutral) < 8; }, 3000));
   // The position is where it was.
   EXPECT_NEAR(double(backend_.CurrentPosition()), kEngineUnitsPerSecond / 2.0, test::kFrameDuration * 1e7);
 }
@@ -177,11 +177,11 @@ TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
 TEST_F(GstBackendTest, ProfilesWithoutColourTakeNoAdjustments) {
   ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer), result::kOk);
   EXPECT_FALSE(backend_.ColorAvailable());
-  const QRgb before = frames_.Current().pixel(310, 5);
+  const QRgb before = frames_.Current().ToImage().pixel(310, 5);
   EXPECT_FALSE(backend_.SetColor({10000, 5000, 0, 5000}));
   backend_.GetState(2000);
   test::Spin(100);
-  EXPECT_EQ(frames_.Current().pixel(310, 5), before);
+  EXPECT_EQ(frames_.Current().ToImage().pixel(310, 5), before);
 }
 
 TEST(GstColorBalance, VideobalanceTakesTheValuesInItsOwnRanges) {
@@ -219,11 +219,11 @@ TEST_F(GstBackendTest, CommonFiltersWorkOnThePictureAndABrokenOneIsLeftOut) {
   };
   ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer9, filters), result::kOk);
   // The white bar of the left edge is now on the right, the blue one on the left.
-  EXPECT_LT(qGray(frames_.Current().pixel(5, 5)), 100);
-  EXPECT_GT(qGray(frames_.Current().pixel(315, 5)), 150);
+  EXPECT_LT(qGray(frames_.Current().ToImage().pixel(5, 5)), 100);
+  EXPECT_GT(qGray(frames_.Current().ToImage().pixel(315, 5)), 150);
   // A still picture passes the filters too.
   ASSERT_EQ(Render(MediaFile(Media::Picture), vrVideoMixingRenderer9, filters), result::kOk);
-  EXPECT_LT(qGray(frames_.Current().pixel(5, 5)), 100);
+  EXPECT_LT(qGray(frames_.Current().ToImage().pixel(5, 5)), 100);
 }
 
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {
@@ -379,7 +379,7 @@ TEST_F(GstBackendTest, StillImageKeepsItsPictureWhilePlaying) {
   ASSERT_EQ(Render(MediaFile(Media::Picture)), result::kOk);
   ASSERT_TRUE(backend_.Run());
   test::Spin(400);
-  EXPECT_EQ(frames_.Current().size(), QSize(320, 240));
+  EXPECT_EQ(frames_.Current().Size(), QSize(320, 240));
 }
 
 TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
@@ -400,7 +400,7 @@ TEST_F(GstBackendTest, EveryCommonFormatRendersWithItsLengthAndPicture) {
     else
       EXPECT_LE(backend_.Duration(), 0);
     EXPECT_EQ(backend_.VideoSize(), c.size);
-    EXPECT_EQ(frames_.Current().size(), c.size.isValid() ? c.size : QSize(0, 0));
+    EXPECT_EQ(frames_.Current().Size(), c.size.isValid() ? c.size : QSize(0, 0));
   }
 }
 

@@ -19,7 +19,7 @@ TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
   display.SetBorderColor(Qt::blue);
   QImage frame(50, 50, QImage::Format_RGB32);
   frame.fill(Qt::red);
-  display.Frames().Put(frame);
+  display.Frames().Put(VideoFrame(frame));
   const QImage shown = display.grab().toImage();
   EXPECT_EQ(display.VideoRect(), QRect(50, 0, 100, 100));
   EXPECT_EQ(QColor(shown.pixel(10, 50)), QColor(Qt::blue));
@@ -35,6 +35,41 @@ TEST(VideoDisplay, FitsThePictureAndPaintsTheBorderAround) {
   EXPECT_EQ(display.cursor().shape(), Qt::ArrowCursor);
   EXPECT_FALSE(display.CanEmbedWindows());  // offscreen: nothing to embed
   EXPECT_EQ(display.UseNativeWindow(true), quintptr(0));
+}
+
+// A frame at the size shown is written into the painted image where the
+// display sits in it, with the border around and nothing else touched.
+TEST(VideoDisplay, PaintsAFrameAtItsPlaceInTheWindowImage) {
+  QWidget window;
+  window.resize(200, 120);
+  auto* display = new VideoDisplay(&window);
+  display->setGeometry(30, 20, 120, 50);
+  display->SetBorderColor(Qt::blue);
+  QImage frame(100, 50, QImage::Format_RGB32);
+  frame.fill(Qt::red);
+  frame.setPixel(0, 0, qRgb(0, 255, 0));
+  frame.setPixel(99, 49, qRgb(0, 255, 0));
+  display->SetDestination(QRect(10, 0, 100, 50));
+  display->Frames().Put(VideoFrame(frame));
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    QImage target(220, 140, format);
+    target.fill(Qt::white);
+    window.render(&target, QPoint(5, 7));
+    const QPoint origin(5 + 30 + 10, 7 + 20);  // the frame's first pixel
+    EXPECT_EQ(QColor(target.pixel(origin)), QColor(Qt::green)) << format;
+    EXPECT_EQ(QColor(target.pixel(origin + QPoint(99, 49))), QColor(Qt::green)) << format;
+    EXPECT_EQ(QColor(target.pixel(origin + QPoint(50, 25))), QColor(Qt::red)) << format;
+    EXPECT_EQ(QColor(target.pixel(origin + QPoint(-1, 0))), QColor(Qt::blue)) << format;
+    EXPECT_EQ(QColor(target.pixel(origin + QPoint(100, 0))), QColor(Qt::blue)) << format;
+    // Below the display: the window's own background.
+    EXPECT_EQ(QColor(target.pixel(origin + QPoint(0, 50))), window.palette().color(QPalette::Window)) << format;
+  }
+  // A frame made before a resize is scaled to the rectangle shown.
+  display->SetDestination(QRect(0, 0, 50, 25));
+  QImage scaled(220, 140, QImage::Format_RGB32);
+  window.render(&scaled, QPoint());
+  EXPECT_EQ(QColor(scaled.pixel(30 + 25, 20 + 12)), QColor(Qt::red));
+  EXPECT_EQ(QColor(scaled.pixel(30 + 60, 20 + 12)), QColor(Qt::blue));
 }
 
 TEST(VideoDisplay, FilterGraphForgetsADestroyedDisplay) {
@@ -53,7 +88,7 @@ TEST(VideoDisplay, RepaintsWhenAFrameArrives) {
   display.show();
   QImage frame(20, 40, QImage::Format_RGB32);
   frame.fill(Qt::green);
-  display.Frames().Put(frame);
+  display.Frames().Put(VideoFrame(frame));
   // The display learns the picture's shape when it paints it.
   EXPECT_TRUE(test::WaitUntil([&] { return display.VideoRect() == QRect(10, 0, 20, 40); }, 2000));
 }

@@ -64,7 +64,7 @@ void PlayOnThisServer() {
     graph.SetRenderingMode(rmWindowed);
     ASSERT_TRUE(graph.Render()) << std::hex << graph.LastResult();
     EXPECT_EQ(backend.DrawsIntoWindow(), c.drawsIntoWindow);
-    EXPECT_EQ(display.Frames().Current().isNull(), c.drawsIntoWindow);
+    EXPECT_EQ(display.Frames().Current().IsNull(), c.drawsIntoWindow);
     EXPECT_EQ(graph.ColorAvailable(), c.colour);
     // A sink given its window only after the preroll would have shown the
     // first frame in a window of its own.

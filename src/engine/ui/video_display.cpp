@@ -1,6 +1,7 @@
 #include "engine/ui/video_display.h"
 
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPaintEvent>
 
@@ -37,7 +38,7 @@ void VideoDisplay::SetDestination(const QRect& rect) {
 }
 
 QRect VideoDisplay::VideoRect() const {
-  return destination_.isEmpty() ? FittedRect(current_.size(), rect()) : destination_;
+  return destination_.isEmpty() ? FittedRect(current_.Size(), rect()) : destination_;
 }
 
 bool VideoDisplay::CanEmbedWindows() const { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -72,7 +73,7 @@ void VideoDisplay::resizeEvent(QResizeEvent*) {
 void VideoDisplay::paintEvent(QPaintEvent* event) {
   current_ = frames_.Current();
   QPainter painter(this);
-  const QRect video = current_.isNull() ? QRect() : VideoRect();
+  const QRect video = current_.IsNull() ? QRect() : VideoRect();
   // The border around the picture only; the picture covers the rest.
   painter.setClipRegion(event->region().subtracted(video));
   painter.fillRect(event->rect(), border_);
@@ -87,8 +88,24 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
   // is scaled here.
   frames_.SetTargetSize(video.size());
   painter.setClipping(false);
-  if (video.size() != current_.size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(video, current_);
+  if (PaintIntoWindow(painter, event->region(), video)) return;
+  if (video.size() != current_.Size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(video, current_.ToImage());
+}
+
+// Only when the whole picture is to be painted, so that nothing outside the
+// region (another widget's pixels) is overwritten, and only into an image
+// reached without scaling (not a printer, not a scaled screen).
+bool VideoDisplay::PaintIntoWindow(QPainter& painter, const QRegion& region, const QRect& video) {
+  if (current_.Size() != video.size() || !QRegion(video).subtracted(region).isEmpty()) return false;
+  QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+  if (!device || device->devType() != QInternal::Image || painter.deviceTransform().type() > QTransform::TxTranslate)
+    return false;
+  painter.beginNativePainting();
+  const bool painted =
+      converter_.Convert(current_, *static_cast<QImage*>(device), painter.deviceTransform().map(video.topLeft()));
+  painter.endNativePainting();
+  return painted;
 }
 
 }  // namespace lorvo

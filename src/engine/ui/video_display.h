@@ -1,6 +1,7 @@
 #pragma once
 // The display of the widget renderer: paints the newest frame into the
-// destination rectangle and the border colour around it. Sinks that draw
+// destination rectangle and the border colour around it. A frame at the size
+// shown is converted straight into the window's back buffer, in one pass. Sinks that draw
 // themselves get a native child window of it instead.
 #include <QColor>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include "engine/frame_store.h"
+#include "engine/video_frame.h"
 #include "engine/video_target.h"
 
 namespace lorvo {
@@ -36,10 +38,13 @@ class VideoDisplay : public QWidget, public VideoTarget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool PaintIntoWindow(QPainter& painter, const QRegion& region, const QRect& video);
+
   FrameStore frames_;
+  FrameConverter converter_;
   QColor border_ = Qt::black;
   QRect destination_;
-  QImage current_;
+  VideoFrame current_;
   bool firstFramePainted_ = false;  // of the frames since the display was last empty
   QWidget* nativeChild_ = nullptr;
 };
