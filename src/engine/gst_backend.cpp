@@ -10,6 +10,7 @@
 
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
+#include "engine/decoder_threads.h"
 #include "engine/gst_bus_handler.h"
 #include "engine/gst_color_balance.h"
 #include "engine/gst_sinks.h"
@@ -62,6 +63,14 @@ QByteArray UriOf(const QString& fileName) {
   return result;
 }
 
+// Video decoders choose their threads by the video they get.
+void OnElementSetup(GstElement*, GstElement* element, gpointer) {
+  GstElementFactory* factory = gst_element_get_factory(element);
+  if (factory && gst_element_factory_list_is_type(factory, GST_ELEMENT_FACTORY_TYPE_DECODER |
+                                                                GST_ELEMENT_FACTORY_TYPE_MEDIA_VIDEO))
+    ChooseDecoderThreadsByCaps(element);
+}
+
 }  // namespace
 
 GstBackend::GstBackend(QObject* parent) : GstBackend(Options{}, parent) {}
@@ -96,6 +105,7 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   connect(bus_.get(), &GstBusHandler::StepComplete, this, &MediaBackend::StepComplete);
   connect(bus_.get(), &GstBusHandler::ErrorAbort, this, &MediaBackend::ErrorAbort);
   g_signal_connect(pipeline, "video-changed", G_CALLBACK(&GstBackend::OnVideoChanged), this);
+  g_signal_connect(pipeline, "element-setup", G_CALLBACK(OnElementSetup), nullptr);
 
   // The graph is controlled only once it has prerolled. An address may take
   // long to answer (a server that never does holds it for the whole time-out),

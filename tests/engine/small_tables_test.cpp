@@ -7,6 +7,7 @@
 
 #include "engine/audio_gain.h"
 #include "engine/color_values.h"
+#include "engine/decoder_threads.h"
 #include "engine/engine_types.h"
 #include "engine/position_text.h"
 #include "engine/renderer_table.h"
@@ -163,6 +164,22 @@ TEST(SoundOutput, AServerSocketOrAPlaybackDeviceIsSomewhereToPlay) {
     EXPECT_EQ(HasSoundOutput(places), c.expected) << c.what;
   }
   EXPECT_FALSE(HasSoundOutput({}));
+}
+
+// One decoding thread up to 1080p30; more for bigger or faster video.
+TEST(DecoderThreads, OneThreadUpTo1080pAt30) {
+  struct Case {
+    int width, height;
+    double rate;
+    int threads;
+  };
+  const Case cases[] = {
+      {1920, 1080, 30, 1}, {1920, 1088, 30, 1}, {1280, 720, 60, 1}, {720, 480, 29.97, 1},
+      {1920, 1080, 0, 1},  // unknown rate
+      {1920, 1080, 60, 0}, {3840, 2160, 24, 0}, {2560, 1440, 30, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecoderThreads(c.width, c.height, c.rate), c.threads) << c.width << "x" << c.height << "@" << c.rate;
 }
 
 }  // namespace
