@@ -201,7 +201,7 @@ int main(int argc, char** argv) {
     }
     paintedByDisplay = !backend.DrawsIntoWindow() && renderer != vrNullRenderer;
     if (paintedByDisplay) {
-      Wait([&] { return !display.Frames().Current().isNull(); }, 5000);
+      Wait([&] { return !display.Frames().Current().IsNull(); }, 5000);
       display.repaint();
     }
     return timer.nsecsElapsed() / 1e9;

@@ -18,8 +18,10 @@ Installs nothing: it says which peers are missing and which Debian packages
 bring them. VLC refuses to run as root, so when run as root every player
 runs as the user "nobody" (the same for all, so the figures compare).
 
-Usage: bench/peers.py [--runs N] [--player PATH] [--only NAME,...]
-The player defaults to build/release/lorvo-player (./run.sh builds it).
+Usage: bench/peers.py [--runs N] [--player PATH] [--before PATH] [--only NAME,...]
+The player defaults to build/release/lorvo-player (./run.sh builds it);
+--before adds an earlier build of it as a column of its own, so that a
+change is measured in the same run as the peers.
 """
 import argparse
 import ctypes
@@ -173,13 +175,13 @@ class Lorvo(Player):
     build folder), ending itself after the track (PlayMode 2), its window
     sized so that the video area is exactly the 1080p picture."""
 
-    def __init__(self, executable, folder):
-        self.folder = os.path.join(folder, "lorvo")
+    def __init__(self, executable, folder, name="lorvo"):
+        self.folder = os.path.join(folder, name)
         os.makedirs(os.path.join(self.folder, "Preferences"), exist_ok=True)
         self.exe = os.path.join(self.folder, "lorvo-player")
         shutil.copy(executable, self.exe)
         self.window = (1920, 1200)
-        super().__init__("lorvo", lambda f: [self.exe, f], idle=[self.exe], tool=self.exe)
+        super().__init__(name, lambda f: [self.exe, f], idle=[self.exe], tool=self.exe)
 
     def write_settings(self):
         text = ("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nPlayMode=2\r\n\r\n"
@@ -332,6 +334,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--player", default=os.path.join(HERE, "..", "build", "release", "lorvo-player"))
+    parser.add_argument("--before", help="an earlier build of lorvo-player, measured beside it")
     parser.add_argument("--only", default="", help="peers to run, by name (cvlc,mpv,gst-play,playbin)")
     args = parser.parse_args()
     if not os.access(args.player, os.X_OK):
@@ -347,6 +350,8 @@ def main():
         clips = make_media(folder)
         lorvo = Lorvo(args.player, folder)
         players = [lorvo]
+        if args.before:
+            players.append(Lorvo(args.before, folder, "before"))
         for peer in peers():
             if args.only and peer.name not in args.only.split(","):
                 continue
@@ -358,11 +363,14 @@ def main():
         try:
             lorvo.fit_window(bench, clips["1080p"])
             print("lorvo-player's window %dx%d shows the 1080p picture 1:1" % lorvo.window, flush=True)
+            for player in players[1:]:
+                if isinstance(player, Lorvo):
+                    player.window = lorvo.window
             results = {p.name: {} for p in players}
             for round_number in range(args.runs):
                 print("round %d of %d" % (round_number + 1, args.runs), flush=True)
                 for player in players:
-                    measure_round(bench, player, clips, results[player.name], player is lorvo)
+                    measure_round(bench, player, clips, results[player.name], isinstance(player, Lorvo))
         finally:
             bench.stop()
         print_table(players, results)
@@ -407,7 +415,7 @@ ROWS = [
     ("overhead", "2 s 720p clip, start-to-exit overhead s", "%.2f"),
     ("cpump3", "10 s MP3, CPU s", "%.2f"),
     ("idle", "idle with window, no file, MiB", "%.0f"),
-    ("frames", "1080p frames shown of 300 (lorvo)", "%.0f"),
+    ("frames", "1080p frames shown of 300", "%.0f"),
 ]
 
 
