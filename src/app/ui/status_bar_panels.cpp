@@ -58,6 +58,21 @@ StatusBarPanels::StatusBarPanels(QWidget* parent) : QStatusBar(parent) {
   addWidget(panels_[3], 1);
   // Clicks on a panel's label reach the bar as clicks on the panel.
   for (QLabel* label : {icon_, panels_[0], panels_[1], panels_[2], panels_[3]}) label->installEventFilter(this);
+  KeepOneHeight();
+}
+
+// The bar keeps one height whatever its texts say: a file name after a
+// Japanese state text is drawn in another font, a pixel taller or shorter,
+// and every change of height lays the picture above out again.
+void StatusBarPanels::KeepOneHeight() {
+  QLabel sample(QStringLiteral("Ag 再生中 00:00/00:00"));
+  sample.setFont(font());
+  for (QLabel* panel : panels_) panel->setMinimumHeight(sample.sizeHint().height());
+}
+
+void StatusBarPanels::changeEvent(QEvent* event) {
+  QStatusBar::changeEvent(event);
+  if (event->type() == QEvent::FontChange) KeepOneHeight();
 }
 
 void StatusBarPanels::SetPanelText(int panel, const QString& text) {

@@ -34,9 +34,12 @@ class StatusBarPanels : public QStatusBar {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   class CaptionLabel;
+
+  void KeepOneHeight();
 
   QLabel* icon_ = nullptr;
   std::array<QLabel*, 4> panels_{};

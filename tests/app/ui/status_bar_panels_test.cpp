@@ -66,6 +66,28 @@ TEST_F(StatusBarPanelsTest, TextsReachTheirPanelsOnly) {
   EXPECT_EQ(bar_.PanelText(7), QString());
 }
 
+// Texts in other scripts never change the bar's height, so the picture above
+// is not laid out again when a track's texts appear.
+TEST(StatusBarPanels, KeepsOneHeightWhateverTheTexts) {
+  StatusBarPanels bar;
+  bar.SetPanelText(0, QStringLiteral("待機中"));
+  const int height = bar.sizeHint().height();
+  const QStringList texts{"", "720p.mp4", "00:00/00:10", "再生中", "Ag", "ファイル検索...", "Ǻǽ", "한국어", "ไทย", "Ωμέγα"};
+  for (const QString& text : texts)
+    for (int panel = 0; panel < 4; ++panel) {
+      bar.SetPanelText(panel, text);
+      EXPECT_EQ(bar.sizeHint().height(), height) << panel << " " << text.toStdString();
+    }
+  bar.SetModeIcon(bar.style()->standardIcon(QStyle::SP_MediaPlay));
+  bar.SetListNonEmpty(true);
+  EXPECT_EQ(bar.sizeHint().height(), height) << "with the mode picture and the triangle";
+  QFont bigger = bar.font();
+  bigger.setPointSize(bigger.pointSize() * 2);
+  bar.setFont(bigger);
+  QCoreApplication::processEvents();
+  EXPECT_GT(bar.sizeHint().height(), height);  // a larger font still makes room
+}
+
 TEST(BarDragMovesWindow, OnlyANormalWindowWithoutTitleBarOrUnderControlFormMoves) {
   struct Case {
     BarDragState state;
