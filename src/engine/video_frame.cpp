@@ -111,6 +111,13 @@ bool FrameConverter::Convert(const VideoFrame& frame, QImage& target, QPoint at)
   if (mapped) {
     gst_video_converter_frame(converter, &source, &destination);
     gst_video_frame_unmap(&destination);
+    // The window's buffer holds no transparency: a still image's transparent
+    // parts are written opaque (the conversion copies the alpha it finds).
+    if (GST_VIDEO_INFO_HAS_ALPHA(&data.info))
+      for (int y = 0; y < size.height(); ++y)
+        for (uchar *pixel = origin + qsizetype(y) * stride, *end = pixel + qsizetype(size.width()) * 4; pixel < end;
+             pixel += 4)
+          pixel[3] = 0xff;
   }
   gst_buffer_unref(buffer);
   gst_video_frame_unmap(&source);

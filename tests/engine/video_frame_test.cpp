@@ -63,6 +63,27 @@ TEST_F(VideoFrameTest, ASampleIsConvertedIntoItsPlaceAndNothingAround) {
   }
 }
 
+// A still picture with transparent parts and an odd size is written opaque:
+// a window's buffer holds no transparency.
+TEST_F(VideoFrameTest, AStillPictureWithTransparencyIsWrittenOpaque) {
+  GstVideoInfo info;
+  gst_video_info_set_format(&info, GST_VIDEO_FORMAT_RGBA, 5, 3);
+  GstBuffer* buffer = gst_buffer_new_allocate(nullptr, info.size, nullptr);
+  gst_buffer_memset(buffer, 0, 0, info.size);  // transparent black
+  GstCaps* caps = gst_video_info_to_caps(&info);
+  const VideoFrame frame = VideoFrame::FromSample(gst_sample_new(buffer, caps, nullptr, nullptr));
+  gst_caps_unref(caps);
+  gst_buffer_unref(buffer);
+  QImage target(9, 4, QImage::Format_ARGB32_Premultiplied);
+  target.fill(Qt::white);
+  FrameConverter converter;
+  ASSERT_TRUE(converter.Convert(frame, target, QPoint(4, 1)));
+  EXPECT_EQ(target.pixel(8, 3), qRgba(0, 0, 0, 255));
+  EXPECT_EQ(target.pixel(4, 1), qRgba(0, 0, 0, 255));
+  EXPECT_EQ(target.pixel(3, 1), qRgba(255, 255, 255, 255));
+  EXPECT_EQ(qAlpha(frame.ToImage().pixel(0, 0)), 255);
+}
+
 TEST_F(VideoFrameTest, ATargetThatCannotTakeTheFrameIsLeftAlone) {
   const VideoFrame frame = VideoFrame::FromSample(I420Sample(16, 8, 81, 90, 240));
   FrameConverter converter;
