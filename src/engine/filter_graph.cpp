@@ -20,14 +20,19 @@ TFilterGraph::TFilterGraph(MediaBackend& backend, QObject* parent) : QObject(par
   });
 }
 
-TFilterGraph::~TFilterGraph() { Close(); }
+TFilterGraph::~TFilterGraph() {
+  if (display_) display_->SetExposeHandler({});
+  Close();
+}
 
 void TFilterGraph::SetDisplayControl(VideoTarget* display) {
   if (auto* old = dynamic_cast<QObject*>(display_)) disconnect(old, &QObject::destroyed, this, nullptr);
+  if (display_) display_->SetExposeHandler({});
   display_ = display;
   if (display_) {
     display_->SetBorderColor(borderColor_);
     display_->SetCursorHidden(hideCursor_);
+    display_->SetExposeHandler([this] { RepaintVideo(); });
   }
   if (auto* object = dynamic_cast<QObject*>(display_))
     connect(object, &QObject::destroyed, this, [this] { display_ = nullptr; });

@@ -2,6 +2,7 @@
 // What the engine draws into: the display control of the main window.
 #include <QColor>
 #include <QSize>
+#include <functional>
 
 namespace lorvo {
 
@@ -19,6 +20,10 @@ class VideoTarget {
   virtual quintptr UseNativeWindow(bool use) = 0;
   // The native child window's size, empty while there is none.
   virtual QSize NativeWindowSize() const = 0;
+  // Called each time the native child window is exposed, so that a sink
+  // drawing there draws its picture again: one drawn before the window was
+  // shown would otherwise stay unseen while paused. Empty: nobody asks.
+  virtual void SetExposeHandler(std::function<void()> handler) = 0;
   // The colour around the picture, and the pointer over it.
   virtual void SetBorderColor(const QColor& color) = 0;
   virtual void SetCursorHidden(bool hidden) = 0;

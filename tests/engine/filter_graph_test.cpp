@@ -28,7 +28,9 @@ class FakeDisplay : public VideoTarget {
   QSize NativeWindowSize() const override { return nativeShown ? QSize(64, 48) : QSize(); }
   void SetBorderColor(const QColor& color) override { border = color; }
   void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
+  void SetExposeHandler(std::function<void()> handler) override { exposed = std::move(handler); }
   FrameStore frames;
+  std::function<void()> exposed;
   bool nativeShown = false;
   QColor border;
   bool cursorHidden = false;
@@ -281,9 +283,17 @@ TEST_F(FilterGraphTest, RendererSettingsChooseTheSinkAndWhereFramesGo) {
   backend_.ClearCalls();
   graph_.RepaintVideo();  // the sink learns its window's size
   EXPECT_EQ(backend_.Calls(), QStringList{"RepaintVideo 64x48"});
+  // An expose of the native window draws the picture again; a display the
+  // graph has left no longer reaches it.
+  backend_.ClearCalls();
+  ASSERT_TRUE(x11.exposed);
+  x11.exposed();
+  EXPECT_EQ(backend_.Calls(), QStringList{"RepaintVideo 64x48"});
+  EXPECT_FALSE(offscreen.exposed);
   graph_.Close();
   EXPECT_FALSE(x11.nativeShown);
   graph_.SetDisplayControl(nullptr);  // the displays go before the graph
+  EXPECT_FALSE(x11.exposed);
 }
 
 TEST_F(FilterGraphTest, QueriesAndEventsPassThroughAGraph) {

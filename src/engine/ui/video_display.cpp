@@ -56,6 +56,7 @@ quintptr VideoDisplay::UseNativeWindow(bool use) {
     nativeChild_->setAttribute(Qt::WA_NoSystemBackground);
     nativeChild_->setAttribute(Qt::WA_TransparentForMouseEvents);
     nativeChild_->setGeometry(rect());
+    nativeChild_->installEventFilter(this);
   }
   nativeChild_->show();
   return nativeChild_->winId();
@@ -63,6 +64,12 @@ quintptr VideoDisplay::UseNativeWindow(bool use) {
 
 QSize VideoDisplay::NativeWindowSize() const {
   return nativeChild_ && nativeChild_->isVisible() ? nativeChild_->size() : QSize();
+}
+
+// The child paints nothing itself; an expose asks the sink to draw again.
+bool VideoDisplay::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == nativeChild_ && event->type() == QEvent::Paint && exposed_) exposed_();
+  return QWidget::eventFilter(watched, event);
 }
 
 void VideoDisplay::resizeEvent(QResizeEvent*) {

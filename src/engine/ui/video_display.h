@@ -27,6 +27,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   bool CanEmbedWindows() const override;
   quintptr UseNativeWindow(bool use) override;
   QSize NativeWindowSize() const override;
+  void SetExposeHandler(std::function<void()> handler) override { exposed_ = std::move(handler); }
   void SetBorderColor(const QColor& color) override;
   void SetCursorHidden(bool hidden) override;
   // Where the video goes; an empty rectangle fits it to the widget.
@@ -36,6 +37,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool PaintIntoWindow(QPainter& painter, const QRegion& region, const QRect& video);
@@ -47,6 +49,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   VideoFrame current_;
   bool firstFramePainted_ = false;  // of the frames since the display was last empty
   QWidget* nativeChild_ = nullptr;
+  std::function<void()> exposed_;
 };
 
 }  // namespace lorvo
