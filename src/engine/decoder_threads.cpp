@@ -31,8 +31,8 @@ GstPadProbeReturn OnDecoderEvent(GstPad*, GstPadProbeInfo* info, gpointer data) 
 }  // namespace
 
 void ChooseDecoderThreadsByCaps(GstElement* decoder) {
-  GParamSpec* spec = g_object_class_find_property(G_OBJECT_GET_CLASS(decoder), "max-threads");
-  if (!spec || spec->value_type != G_TYPE_INT) return;
+  GParamSpec* property = g_object_class_find_property(G_OBJECT_GET_CLASS(decoder), "max-threads");
+  if (!property || property->value_type != G_TYPE_INT) return;
   if (GstPad* pad = gst_element_get_static_pad(decoder, "sink")) {
     gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, OnDecoderEvent, decoder, nullptr);
     gst_object_unref(pad);
