@@ -7,7 +7,7 @@ namespace lorvo {
 struct VideoFrame::Data {
   GstSample* sample = nullptr;  // with info, or null for an image
   GstVideoInfo info{};
-  mutable QImage image;  // the picture as an image, once asked for
+  QImage image;  // the picture, for a frame that is an image
 
   Data() = default;
   Data(const Data&) = delete;
@@ -40,16 +40,6 @@ QSize VideoFrame::Size() const {
   if (!data_) return {0, 0};
   if (!data_->sample) return data_->image.size();
   return {GST_VIDEO_INFO_WIDTH(&data_->info), GST_VIDEO_INFO_HEIGHT(&data_->info)};
-}
-
-QImage VideoFrame::ToImage() const {
-  if (!data_) return {};
-  if (data_->image.isNull()) {
-    QImage image(Size(), QImage::Format_RGB32);
-    FrameConverter converter;
-    if (!image.isNull() && converter.Convert(*this, image, QPoint())) data_->image = image;
-  }
-  return data_->image;
 }
 
 FrameConverter::~FrameConverter() {

@@ -21,8 +21,6 @@ class VideoFrame {
 
   bool IsNull() const { return !data_; }
   QSize Size() const;  // 0 by 0 for no frame
-  // The picture as an RGB32 image, converted on the first call and kept.
-  QImage ToImage() const;
 
  private:
   friend class FrameConverter;

@@ -1,10 +1,12 @@
 #pragma once
 // Media made with GStreamer in a private folder, each on first use.
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <ostream>
 
+#include "engine/video_frame.h"
 #include "support/qt_printers.h"
 
 namespace lorvo::test {
@@ -33,6 +35,9 @@ QString MediaFile(Media media);
 
 // Runs the event loop until done() holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
+
+// A frame as an RGB32 image, to look at its pixels; null for no frame.
+QImage ImageOf(const VideoFrame& frame);
 // Runs the event loop for a while.
 void Spin(int ms);
 

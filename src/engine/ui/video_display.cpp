@@ -96,8 +96,12 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
   frames_.SetTargetSize(video.size());
   painter.setClipping(false);
   if (PaintIntoWindow(painter, event->region(), video)) return;
+  // Otherwise through an image of the frame, reused from paint to paint (a
+  // scaled screen takes this path for every frame).
+  if (converted_.size() != current_.Size()) converted_ = QImage(current_.Size(), QImage::Format_RGB32);
+  if (!converter_.Convert(current_, converted_, QPoint())) return;
   if (video.size() != current_.Size()) painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(video, current_.ToImage());
+  painter.drawImage(video, converted_);
 }
 
 // Only when the whole picture is to be painted, so that nothing outside the

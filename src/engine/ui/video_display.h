@@ -47,6 +47,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   QColor border_ = Qt::black;
   QRect destination_;
   VideoFrame current_;
+  QImage converted_;  // the current frame, where it cannot be written into the window
   bool firstFramePainted_ = false;  // of the frames since the display was last empty
   QWidget* nativeChild_ = nullptr;
   std::function<void()> exposed_;
