@@ -19,6 +19,7 @@ struct FakeMedia {
   int32_t result = result::kOk;
   // An address: Render returns at once and the test ends the preroll.
   bool prerolls = false;
+  QSize pictureAspect;          // empty: square pixels
 };
 
 class FakeBackend : public MediaBackend {
@@ -54,6 +55,7 @@ class FakeBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
+  QSize PictureAspect() override;
   void RepaintVideo(const QSize& windowSize) override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;

@@ -40,7 +40,7 @@ constexpr char kTrackInformation[] = "what a track is: track information texts a
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kMouseAndTray[] = "mouse and tray: drag modes and the wheel list (issue 20)";
+constexpr char kMouseAndTray[] = "mouse and tray: the wheel list (issue 20)";
 constexpr char kFurniture[] = "the window's furniture: tool bands, list bars, automatic hiding and focus (issue 21)";
 constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
@@ -50,35 +50,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ZoomUpAction", kPicture},
-    {"ZoomDownAction", kPicture},
-    {"ZoomInputAction", kPicture},
-    {"Zoom25Action", kPicture},
-    {"Zoom50Action", kPicture},
-    {"Zoom75Action", kPicture},
-    {"Zoom100Action", kPicture},
-    {"Zoom125Action", kPicture},
-    {"Zoom150Action", kPicture},
-    {"Zoom200Action", kPicture},
-    {"Zoom400Action", kPicture},
-    {"Zoom800Action", kPicture},
-    {"ZoomStretchAction", kPicture},
-    {"AspectInputAction", kPicture},
-    {"Aspect5x4Action", kPicture},
-    {"Aspect4x3Action", kPicture},
-    {"Aspect8x5Action", kPicture},
-    {"Aspect16x9Action", kPicture},
-    {"AspectCustomAction", kPicture},
-    {"AspectVideoAction", kPicture},
-    {"VideoUpAction", kPicture},
-    {"VideoDownAction", kPicture},
-    {"VideoLeftAction", kPicture},
-    {"VideoRightAction", kPicture},
-    {"VideoCenterAction", kPicture},
-    {"VideoModeStretchAction", kPicture},
-    {"VideoModeResetAction", kPicture},
-    {"AutoSizeFormAction", kPicture},
-    {"ResizeFormAction", kPicture},
     {"CascadeAction", kPicture},
     {"TileOrizontalAction", kPicture},
     {"TileVerticalAction", kPicture},
@@ -229,10 +200,6 @@ constexpr Awaited kAwaited[] = {
     {"ListBoxCopyFileAction", kPlayListWindow},
     {"ListBoxPropertyFileAction", kPlayListWindow},
     {"WheelListBoxAction", kMouseAndTray},
-    {"FormDragAction", kMouseAndTray},
-    {"VideoDragAction", kMouseAndTray},
-    {"ZoomDragAction", kMouseAndTray},
-    {"DisplayDragAction", kMouseAndTray},
     {"AddressBarAction", kFurniture},
     {"TimeBarAction", kFurniture},
     {"SoundBarAction", kFurniture},
