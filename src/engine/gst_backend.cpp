@@ -184,6 +184,7 @@ void GstBackend::Close() {
   stop_ = -1;
   videoSize_ = {};
   pictureAspect_ = {};
+  windowSize_ = {};
   frameDuration_ = 0.0;
 }
 
@@ -291,7 +292,14 @@ QSize GstBackend::VideoSize() { return videoSize_; }
 QSize GstBackend::PictureAspect() { return pictureAspect_; }
 
 void GstBackend::RepaintVideo(const QSize& windowSize) {
-  if (sinks_) sinks_->RepaintWindow(windowSize);
+  if (!sinks_) return;
+  sinks_->RepaintWindow(windowSize);
+  // A sink that takes frames at its window's size keeps a paused picture at
+  // the old size: the frame shown is decoded again at the new one.
+  if (sinks_->FramesAtWindowSize() && windowSize != windowSize_ && !windowSize_.isEmpty() &&
+      GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED)
+    Seek(rate_, CurrentPosition(), stop_, false);
+  windowSize_ = windowSize;
 }
 
 bool GstBackend::ColorAvailable() { return pipeline_ && sinks_->ColorTarget(); }

@@ -88,6 +88,7 @@ class GstBackend : public MediaBackend {
   EngineTime stop_ = -1;
   QSize videoSize_;
   QSize pictureAspect_;
+  QSize windowSize_;  // of the native window, as the sink was last told
   double frameDuration_ = 0.0;
 };
 
