@@ -167,6 +167,12 @@ double FakeBackend::FrameDuration() { return hasGraph_ ? current_.frameDuration 
 
 QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize(); }
 
+void FakeBackend::ChangeVideoSize(const QSize& size, const QSize& pictureAspect) {
+  current_.videoSize = size;
+  current_.pictureAspect = pictureAspect;
+  emit VideoSizeChanged(size.width(), size.height());
+}
+
 QSize FakeBackend::PictureAspect() {
   if (!hasGraph_ || current_.videoSize.isEmpty()) return {};
   const QSize shape = current_.pictureAspect.isEmpty() ? current_.videoSize : current_.pictureAspect;

@@ -36,6 +36,8 @@ class FakeBackend : public MediaBackend {
   const RenderRequest& LastRequest() const { return lastRequest_; }
   // Ends the preroll of an address with its scripted result; false when none runs.
   bool FinishPreroll();
+  // The open medium's picture changes its size and shape while it plays.
+  void ChangeVideoSize(const QSize& size, const QSize& pictureAspect);
 
   int32_t Render(const RenderRequest& request) override;
   void Close() override;

@@ -35,7 +35,18 @@ int Place(int panel, int picture, double position) {
 }  // namespace
 
 VideoGeometry::VideoGeometry(TFilterGraph& engine, std::function<void(const Message&)> showMessage, QObject* parent)
-    : QObject(parent), engine_(engine), showMessage_(std::move(showMessage)) {}
+    : QObject(parent), engine_(engine), showMessage_(std::move(showMessage)) {
+  connect(&engine_, &TFilterGraph::VideoSizeChanged, this, &VideoGeometry::VideoSizeChanged);
+}
+
+// A stream whose size changes while it plays: the ratio taken from the
+// video and a zoom that follows the panel follow the new picture.
+void VideoGeometry::VideoSizeChanged() {
+  Quiet quiet(*this);
+  LayoutFreeze freeze(*this);
+  if (values_.AspectVideo) SetAspectRatio(-1);
+  if (values_.ZoomStretch) SetZoom(0);
+}
 
 void VideoGeometry::Restore(const GeometryValues& values) {
   values_ = values;

@@ -104,6 +104,7 @@ class VideoGeometry : public QObject {
 
  private:
   void Show(const Message& message);
+  void VideoSizeChanged();
 
   TFilterGraph& engine_;
   std::function<void(const Message&)> showMessage_;

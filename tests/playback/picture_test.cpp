@@ -120,6 +120,15 @@ TEST_F(PictureTest, ALargerPictureIsPlacedByItsPositionAndClamped) {
   }
 }
 
+TEST_F(PictureTest, APictureChangingItsSizeWhilePlayingIsFittedAgain) {
+  Open(dvd);
+  shown.clear();
+  backend.ChangeVideoSize(QSize(320, 240), QSize(16, 9));
+  EXPECT_EQ(QSize(geometry.Values().AspectX, geometry.Values().AspectY), QSize(16, 9));
+  EXPECT_EQ(Shown(), QRect(0, 60, 640, 360));
+  EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(PictureTest, NothingIsLaidOutWithoutAPicture) {
   Open(song);
   int layouts = 0;
