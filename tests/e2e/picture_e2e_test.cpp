@@ -118,6 +118,25 @@ TEST_F(PictureE2E, AZoomedPictureMovesWithTheVideoPositionActions) {
   EXPECT_TRUE(Exit(player));
 }
 
+// The drag starts from its action and follows the pointer while a button is
+// held: 100 pixels up enlarge the picture by 1.005 to the 101st.
+TEST_F(PictureE2E, AZoomDragEnlargesThePictureAsThePointerGoesUp) {
+  ASSERT_FALSE(GreenClip().isEmpty());
+  QProcess& player = Start({QStringLiteral("green.mkv")});
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
+  const QRect window = WindowRect();
+  ASSERT_TRUE(window.isValid());
+  const QString centre = QStringLiteral("mousemove %1 %2").arg(window.center().x()).arg(window.center().y());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), centre), QString());
+  ASSERT_EQ(RunSender({QStringLiteral("/ZoomDragAction")}), 0);
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: ズーム: 111%")));
+  const qsizetype from = Log(player).size();
+  for (const char* step : {"mousedown 1", "mousemove_relative -- 0 -100", "mouseup 1"})
+    ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QLatin1String(step)), QString()) << step;
+  EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: ズーム: 18"), 10000, from)) << Log(player).toStdString();
+  EXPECT_TRUE(Exit(player));
+}
+
 TEST_F(PictureE2E, FullScreenCoversTheScreenWithoutControlsAndGivesTheWindowBack) {
   ASSERT_FALSE(GreenClip().isEmpty());
   WriteGeneral("FullScreenOption=7");

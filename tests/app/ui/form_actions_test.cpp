@@ -10,8 +10,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSet>
+#include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 
+#include "app/ui/number_forms.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
@@ -342,6 +345,29 @@ TEST_F(FormActionsTest, TheStatusBarShowsTheStateAndTheWindowsMessages) {
   EXPECT_EQ(osd->Text(), QStringLiteral("ステータスバー非表示"));
   EXPECT_TRUE(actions.Execute(u"FullScreenAction"));
   EXPECT_EQ(osd->Text(), QStringLiteral("フルスクリーン"));
+}
+
+// The zoom dialog applies each value at once; Cancel gives the zoom back to
+// the window it followed before.
+TEST_F(FormActionsTest, TheZoomDialogAppliesAtOnceAndCancelRestores) {
+  ActionCatalogue& actions = form->Actions();
+  ASSERT_TRUE(actions.Find(u"ZoomStretchAction")->isChecked());
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TNumberForm*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ズーム"));
+    auto* field = dialog->findChild<QSpinBox*>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->maximum(), 9940);
+    field->setValue(200);
+    seen = actions.Find(u"Zoom200Action")->isChecked() && !actions.Find(u"ZoomStretchAction")->isChecked();
+    dialog->reject();
+  });
+  EXPECT_TRUE(actions.Execute(u"ZoomInputAction"));
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(actions.Find(u"ZoomStretchAction")->isChecked());
+  EXPECT_EQ(form->ModalDepth(), 0);
 }
 
 TEST_F(FormActionsTest, SpaceOnAnEmptyStartAsksForAnAddress) {
