@@ -65,7 +65,7 @@ void VideoGeometry::SetPanelSize(const QSize& size) {
   if (size == panel_) return;
   panel_ = size;
   LayoutFreeze freeze(*this);
-  if (!values_.ZoomStretch) return;
+  if (!values_.ZoomStretch || zoomHeld_) return;
   const double fitted = FitZoom(panel_.width(), panel_.height());
   if (fitted <= 0 || ClampedZoom(fitted) == values_.Zoom) return;
   values_.Zoom = ClampedZoom(fitted);

@@ -43,8 +43,11 @@ class VideoGeometry : public QObject {
   void Restore(const GeometryValues& values);
 
   // The display panel's size; with the zoom following the panel, it is
-  // fitted again.
+  // fitted again, unless the zoom is held.
   void SetPanelSize(const QSize& size);
+  // While held, the zoom stays as it is when the panel changes (the window
+  // is being sized to the picture).
+  void HoldZoom(bool held) { zoomHeld_ = held; }
   QSize PanelSize() const { return panel_; }
 
   bool HasVideo() const;
@@ -114,6 +117,7 @@ class VideoGeometry : public QObject {
   int savedAspectY_ = 0;
   int freeze_ = 0;
   int quiet_ = 0;
+  bool zoomHeld_ = false;
   QSize panel_;
   QSize displaySize_;
   QRect destination_;

@@ -118,6 +118,26 @@ TEST_F(PictureE2E, AZoomedPictureMovesWithTheVideoPositionActions) {
   EXPECT_TRUE(Exit(player));
 }
 
+// The window follows the picture: a zoom of 50 % of the 720×405 picture
+// makes the display panel exactly 360×202, its centre kept.
+TEST_F(PictureE2E, TheWindowFollowsThePictureWhenItsZoomChanges) {
+  ASSERT_FALSE(GreenClip().isEmpty());
+  WriteGeneral("AutoSizeForm=1");
+  QProcess& player = Start({QStringLiteral("green.mkv")});
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
+  ASSERT_TRUE(WaitFor([&] { return WindowRect().isValid(); }, 10000));
+  const QPoint centre = GreenRect(ScreenWhen([](const QImage& s) { return !GreenRect(s).isEmpty(); })).center();
+  ASSERT_EQ(RunSender({QStringLiteral("/Zoom50Action")}), 0);
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("display area: 360x202")));
+  const QImage screen = ScreenWhen([](const QImage& s) { return GreenRect(s).size() == QSize(360, 202); });
+  const QRect picture = GreenRect(screen);
+  EXPECT_EQ(picture.size(), QSize(360, 202));
+  EXPECT_LE((picture.center() - centre).manhattanLength(), 4);
+  // The window is as wide as the picture.
+  EXPECT_EQ(WindowRect().width(), 360);
+  EXPECT_TRUE(Exit(player));
+}
+
 // The drag starts from its action and follows the pointer while a button is
 // held: 100 pixels up enlarge the picture by 1.005 to the 101st.
 TEST_F(PictureE2E, AZoomDragEnlargesThePictureAsThePointerGoesUp) {

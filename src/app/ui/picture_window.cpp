@@ -29,6 +29,10 @@ PictureWindowSide::PictureWindowSide(Parts parts)
     : QObject(&parts.Form),
       parts_(std::move(parts)),
       controls_(parts_.Actions, parts_.Player, parts_.Geometry, *this, parts_.ShowMessage) {
+  // A window manager that never gives the size asked for lets the zoom go.
+  holdTimer_.setSingleShot(true);
+  holdTimer_.setInterval(1000);
+  connect(&holdTimer_, &QTimer::timeout, this, &PictureWindowSide::ReleaseZoom);
   parts_.Panel.installEventFilter(this);
   parts_.Geometry.SetPanelSize(parts_.Panel.size());
   const ActionCatalogue::HandlerRow rows[] = {
@@ -109,9 +113,29 @@ bool PictureWindowSide::RunDialog(QDialog* dialog) {
   return accepted;
 }
 
+// While the window takes the size fitted to the picture, the panel passes
+// through sizes of the layout on its way: the zoom stays as it was chosen
+// until the panel has its fitted size (or the window manager gave another).
 bool PictureWindowSide::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &parts_.Panel && event->type() == QEvent::Resize) parts_.Geometry.SetPanelSize(parts_.Panel.size());
+  if (watched != &parts_.Panel || event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+  const QSize size = parts_.Panel.size();
+  parts_.Geometry.SetPanelSize(size);
+  if (size == fittedPanel_) ReleaseZoom();
   return QObject::eventFilter(watched, event);
+}
+
+void PictureWindowSide::HoldZoom(const QSize& panel) {
+  fittedPanel_ = panel;
+  if (!zoomHeld_) parts_.Geometry.HoldZoom(true);
+  zoomHeld_ = true;
+  holdTimer_.start();
+}
+
+void PictureWindowSide::ReleaseZoom() {
+  fittedPanel_ = QSize();
+  holdTimer_.stop();
+  if (zoomHeld_) parts_.Geometry.HoldZoom(false);
+  zoomHeld_ = false;
 }
 
 void PictureWindowSide::SwitchFullScreen(bool on, const std::function<void()>& switchWindow) {
@@ -163,6 +187,7 @@ void PictureWindowSide::FitOnce(bool trackStart) {
   input.ResizeCenter = parts_.ResizeCenter();
   input.KeepShape = trackStart;
   const WindowFitResult fit = FitWindow(input);
+  if (fit.Panel != parts_.Panel.size()) HoldZoom(fit.Panel);
   if (fit.Frame != input.Frame) {
     // Where the window system places windows itself (Wayland), only the size changes.
     if (QGuiApplication::platformName() != QLatin1String("wayland")) form.move(fit.Frame.topLeft());

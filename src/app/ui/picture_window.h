@@ -4,6 +4,8 @@
 // (ResizeFormAction, the window following the picture), and full screen
 // hides the controls and fits the picture as "FullScreenOption" says.
 #include <QObject>
+#include <QSize>
+#include <QTimer>
 #include <functional>
 
 #include "playback/picture_controls.h"
@@ -56,12 +58,17 @@ class PictureWindowSide : public QObject, public PictureWindow {
   void AskZoom();
   void AskAspect();
   bool RunDialog(QDialog* dialog);
+  void HoldZoom(const QSize& panel);
+  void ReleaseZoom();
 
   Parts parts_;
   PictureControls controls_;
   uint8_t fullScreenOptions_ = 0;  // those the window entered full screen with
   bool controlsWereHidden_ = false;
   bool dialogOpen_ = false;
+  QSize fittedPanel_;  // the panel's size the window is being fitted to
+  bool zoomHeld_ = false;
+  QTimer holdTimer_;
 };
 
 }  // namespace lorvo
