@@ -48,9 +48,14 @@ void VideoGeometry::VideoSizeChanged() {
   if (values_.ZoomStretch) SetZoom(0);
 }
 
+// A settings file may hold anything: a zoom or position that is no number
+// takes its default.
 void VideoGeometry::Restore(const GeometryValues& values) {
+  const GeometryValues defaults;
   values_ = values;
-  values_.Zoom = ClampedZoom(values.Zoom);
+  values_.Zoom = std::isfinite(values.Zoom) ? ClampedZoom(values.Zoom) : defaults.Zoom;
+  values_.VideoPosX = std::isfinite(values.VideoPosX) ? std::clamp(values.VideoPosX, 0.0, 1.0) : defaults.VideoPosX;
+  values_.VideoPosY = std::isfinite(values.VideoPosY) ? std::clamp(values.VideoPosY, 0.0, 1.0) : defaults.VideoPosY;
   values_.CustomAspectX = std::clamp(values.CustomAspectX, 1, 99999);
   values_.CustomAspectY = std::clamp(values.CustomAspectY, 1, 99999);
   const QSize aspect = Reduced(values.AspectX, values.AspectY);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cmath>
+#include <limits>
 
 #include "core/message_table.h"
 #include "engine/fake_backend.h"
@@ -127,6 +129,24 @@ TEST_F(PictureTest, APictureChangingItsSizeWhilePlayingIsFittedAgain) {
   EXPECT_EQ(QSize(geometry.Values().AspectX, geometry.Values().AspectY), QSize(16, 9));
   EXPECT_EQ(Shown(), QRect(0, 60, 640, 360));
   EXPECT_TRUE(shown.isEmpty());
+}
+
+TEST_F(PictureTest, StoredValuesThatAreNoNumbersTakeTheirDefaults) {
+  Open(dvd);
+  Take([](GeometryValues& v) {
+    v.ZoomStretch = false;
+    v.Zoom = std::nan("");
+    v.VideoPosX = std::numeric_limits<double>::infinity();
+    v.VideoPosY = -7;
+    v.AspectX = 0;
+    v.AspectY = 0;
+    v.CustomAspectX = -5;
+  });
+  EXPECT_DOUBLE_EQ(geometry.Values().Zoom, 1.0);
+  EXPECT_DOUBLE_EQ(geometry.Values().VideoPosX, 0.5);
+  EXPECT_DOUBLE_EQ(geometry.Values().VideoPosY, 0.0);
+  EXPECT_EQ(geometry.Values().CustomAspectX, 1);
+  EXPECT_EQ(Shown(), QRect(-40, 0, 720, 540));
 }
 
 TEST_F(PictureTest, NothingIsLaidOutWithoutAPicture) {
