@@ -93,6 +93,8 @@ const std::array kBindings = {
     LORVO_BIND_PUSH(ControlForm, o.form.ControlForm),
     LORVO_BIND_PUSH(OsdMode, o.form.OsdMode),
     LORVO_BIND_PUSH(StayOnTop, o.form.StayOnTop),
+    LORVO_BIND_PUSH(Snap, o.form.Snap),
+    LORVO_BIND_PUSH(SafeInner, o.form.SafeInner),
     Binding{GeneralGroup::SeekMode,
             [](const GeneralSettings& v, GeneralOwners& o) { o.seekBar.SetSeekMode(v.SeekMode); },
             [](GeneralSettings& v, const GeneralOwners& o) { v.SeekMode = o.seekBar.SeekMode(); }},

@@ -31,6 +31,7 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
   // Switches and tells the user; reading the stored state switches silently.
   void SetFullScreen(bool on);
   void Restore();
+  void Minimise();
   // A minimised window comes back to the state it had before.
   void Unminimise();
 
