@@ -40,7 +40,7 @@ class WindowArrangementE2E : public test::ProgramE2E {
   // The program's main window, empty until the window manager has framed it.
   QString MainWindow(QProcess& p) {
     const QString window =
-        X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --onlyvisible --pid %1 --name .").arg(p.processId()))
+        X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --all --onlyvisible --pid %1 --name .").arg(p.processId()))
             .section(u'\n', 0, 0)
             .trimmed();
     return window.isEmpty() || Frame(window).isNull() ? QString() : window;
@@ -93,7 +93,7 @@ TEST_F(WindowArrangementE2E, TwoPlayersTiledSideBySideTakeTheHalvesOfTheScreen) 
     return near(left.left(), 0) && near(left.right() + 1, 512) && near(right.left(), 512) &&
            near(right.right() + 1, 1024) && near(left.top(), 0) && near(right.top(), 0);
   }, 30000);
-  EXPECT_TRUE(tiled) << "left " << Describe(left) << ", right " << Describe(right) << "\n"
+  EXPECT_TRUE(tiled) << "left " << Describe(left) << ", right " << Describe(right) << " windows " << firstWindow.toStdString() << " " << secondWindow.toStdString() << "\n"
                      << Log(second).toStdString();
   EXPECT_FALSE(left.intersects(right)) << Describe(left) << " and " << Describe(right);
   // Each reaches down most of the screen.
@@ -123,7 +123,8 @@ TEST_F(WindowArrangementE2E, AWindowMovedNearAnotherDocksAgainstIt) {
   EXPECT_TRUE(WaitFor([&] {
     docked = Frame(secondWindow);
     return docked.left() == other.right() + 1;
-  }, 30000)) << "other " << Describe(other) << ", moved " << Describe(docked) << " from " << Describe(moving);
+  }, 30000)) << "other " << Describe(other) << ", moved " << Describe(docked) << " from " << Describe(moving) << "\n"
+               << Log(second).toStdString();
   // A move keeps the size.
   EXPECT_EQ(docked.size(), moving.size());
 }

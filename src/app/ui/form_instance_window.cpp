@@ -1,7 +1,9 @@
 #include "app/ui/form_instance_window.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QWindow>
 
 #include "app/ui/window_states.h"
 #include "input/modal_depth.h"
@@ -39,6 +41,23 @@ void FormInstanceWindow::Minimize() { states_.Minimise(); }
 
 void FormInstanceWindow::Raise() { forceForeground_(); }
 
-void FormInstanceWindow::SetGeometry(const QRect& frame) { PlaceFrame(form_, frame); }
+void FormInstanceWindow::SetGeometry(const QRect& frame) {
+  QWindow* window = form_.windowHandle();
+  if (form_.isVisible() && window && !window->isExposed()) {
+    if (!pending_) window->installEventFilter(this);
+    pending_ = frame;
+    return;
+  }
+  PlaceFrame(form_, frame);
+}
+
+bool FormInstanceWindow::eventFilter(QObject* watched, QEvent* event) {
+  QWindow* window = form_.windowHandle();
+  if (watched == window && event->type() == QEvent::Expose && pending_ && window->isExposed()) {
+    window->removeEventFilter(this);
+    PlaceFrame(form_, *std::exchange(pending_, std::nullopt));
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 }  // namespace lorvo

@@ -1,8 +1,10 @@
 #pragma once
 // The main window as one of the players' windows: what the other players and
 // the arrangement read of it and ask of it.
+#include <QObject>
 #include <QRect>
 #include <functional>
+#include <optional>
 
 #include "system/instance_window.h"
 
@@ -17,7 +19,8 @@ class WindowStates;
 // Places a top-level window so that its frame covers `frame`.
 void PlaceFrame(QWidget& window, const QRect& frame);
 
-class FormInstanceWindow : public InstanceWindow {
+class FormInstanceWindow : public QObject, public InstanceWindow {
+  Q_OBJECT
  public:
   FormInstanceWindow(QMainWindow& form, WindowStates& states, const ModalDepth& modal,
                      std::function<bool()> forceForeground);
@@ -26,13 +29,19 @@ class FormInstanceWindow : public InstanceWindow {
   void Restore() override;
   void Minimize() override;
   void Raise() override;
+  // A window shown but not yet on the screen takes its place once it is
+  // there: the window manager's placement of a new window would undo it.
   void SetGeometry(const QRect& frame) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   QMainWindow& form_;
   WindowStates& states_;
   const ModalDepth& modal_;
   std::function<bool()> forceForeground_;
+  std::optional<QRect> pending_;
 };
 
 }  // namespace lorvo

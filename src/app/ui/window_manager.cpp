@@ -1,6 +1,7 @@
 #include "app/ui/window_manager.h"
 
 #include <QDBusConnection>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QScreen>
 
@@ -13,6 +14,8 @@
 #include "system/instance_bus.h"
 #include "system/window_arrangement.h"
 #include "system/window_stacking.h"
+
+Q_LOGGING_CATEGORY(lcArrangement, "lorvo.arrangement", QtWarningMsg)
 
 namespace lorvo {
 namespace {
@@ -30,7 +33,12 @@ TWindowManager::TWindowManager(QMainWindow& form, Session& session, WindowStates
   bus_ = std::make_unique<InstanceBus>(own_, QDBusConnection::sessionBus(), &ClientStacking);
 
   ArrangementPorts ports;
-  ports.Collect = [this] { return bus_->Collect(); };
+  ports.Collect = [this] {
+    InstanceList windows = bus_->Collect();
+    for (const auto& window : windows)
+      qCDebug(lcArrangement) << "player window:" << window->State().Geometry << "own:" << (window == own_);
+    return windows;
+  };
   ports.WorkArea = [this] { return form_.screen() ? form_.screen()->availableGeometry() : QRect(); };
   ports.CascadeStep = [this] {
     const int titleBar = form_.geometry().top() - form_.frameGeometry().top();

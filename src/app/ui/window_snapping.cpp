@@ -2,12 +2,15 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QScreen>
 
 #include "app/form_settings.h"
 #include "app/ui/form_instance_window.h"
 #include "system/window_snap.h"
+
+Q_LOGGING_CATEGORY(lcSnap, "lorvo.snap", QtWarningMsg)
 
 namespace lorvo {
 
@@ -20,7 +23,10 @@ WindowSnapping::WindowSnapping(QMainWindow& form, const FormSettings& settings, 
 }
 
 bool WindowSnapping::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) settle_.start();
+  if (watched != &form_) return QObject::eventFilter(watched, event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Resize) settle_.start();
+  // Where it was shown is where its first move starts from.
+  if (event->type() == QEvent::Show && settled_.isNull()) settled_ = form_.frameGeometry();
   return QObject::eventFilter(watched, event);
 }
 
@@ -45,6 +51,7 @@ void WindowSnapping::Settle() {
   situation.WorkArea = form_.screen()->availableGeometry();
   situation.SnapInner = settings_.SafeInner.Value();
   const QRect snapped = SnapWindow(proposed, situation);
+  qCDebug(lcSnap) << "settled:" << proposed << "from" << current << "others:" << others.size() << "snapped:" << snapped;
   if (snapped == proposed) return;
   settled_ = snapped;
   PlaceFrame(form_, snapped);

@@ -35,7 +35,7 @@ class WindowSnapping : public QObject {
   const FormSettings& settings_;
   std::function<InstanceList()> peers_;
   QTimer settle_;
-  QRect settled_;  // null until the window has settled in the normal state
+  QRect settled_;  // null until the window is shown, and while it is not in the normal state
 };
 
 }  // namespace lorvo
