@@ -46,9 +46,9 @@ class PeerWindow : public InstanceWindow {
 // A peer's properties in one call; nothing when it does not answer in time
 // or answers something else.
 std::optional<InstanceWindowState> ReadState(QDBusConnection& bus, const QString& service) {
-  QDBusMessage call = QDBusMessage::createMethodCall(service, QLatin1String(InstanceBus::kObjectPath),
-                                                     QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("GetAll"));
+  QDBusMessage call =
+      QDBusMessage::createMethodCall(service, QLatin1String(InstanceBus::kObjectPath),
+                                     QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
   call << QLatin1String(InstanceBus::kInterface);
   const QDBusMessage reply = bus.call(call, QDBus::Block, InstanceBus::kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1) return std::nullopt;

@@ -22,8 +22,8 @@ class InstanceBus : public QObject {
 
   // Offers `own` on `bus` when it is connected; `stacking` gives the X
   // server's client windows bottom to top (ClientStacking in the program).
-  InstanceBus(std::shared_ptr<InstanceWindow> own, QDBusConnection bus,
-              std::function<std::vector<quint64>()> stacking, QObject* parent = nullptr);
+  InstanceBus(std::shared_ptr<InstanceWindow> own, QDBusConnection bus, std::function<std::vector<quint64>()> stacking,
+              QObject* parent = nullptr);
   ~InstanceBus() override;
 
   InstanceWindow& Own() { return *own_; }

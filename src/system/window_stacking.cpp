@@ -39,10 +39,13 @@ std::vector<quint64> ClientStacking() {
 std::vector<int> FrontFirst(const std::vector<quint64>& windows, const std::vector<quint64>& bottomToTop) {
   std::vector<int> stacked, rest;
   for (int i = 0; i < static_cast<int>(windows.size()); ++i) {
-    const bool known = windows[i] != 0 && std::find(bottomToTop.begin(), bottomToTop.end(), windows[i]) != bottomToTop.end();
+    const bool known =
+        windows[i] != 0 && std::find(bottomToTop.begin(), bottomToTop.end(), windows[i]) != bottomToTop.end();
     (known ? stacked : rest).push_back(i);
   }
-  auto height = [&](int i) { return std::find(bottomToTop.begin(), bottomToTop.end(), windows[i]) - bottomToTop.begin(); };
+  auto height = [&](int i) {
+    return std::find(bottomToTop.begin(), bottomToTop.end(), windows[i]) - bottomToTop.begin();
+  };
   std::stable_sort(stacked.begin(), stacked.end(), [&](int a, int b) { return height(a) > height(b); });
   stacked.insert(stacked.end(), rest.begin(), rest.end());
   return stacked;

@@ -31,18 +31,22 @@ class WindowArrangementE2E : public test::ProgramE2E {
     windowManager_.setProcessEnvironment(env);
     windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     // The window manager is up once it names its check window on the root.
-    return windowManager_.waitForStarted(10000) && WaitFor([this] {
-             return X()->Query(QStringLiteral("xprop"), QStringLiteral("-root _NET_SUPPORTING_WM_CHECK"))
-                 .contains(QStringLiteral("window id"));
-           }, 15000);
+    return windowManager_.waitForStarted(10000) &&
+           WaitFor(
+               [this] {
+                 return X()
+                     ->Query(QStringLiteral("xprop"), QStringLiteral("-root _NET_SUPPORTING_WM_CHECK"))
+                     .contains(QStringLiteral("window id"));
+               },
+               15000);
   }
 
   // The program's main window, empty until the window manager has framed it.
   QString MainWindow(QProcess& p) {
-    const QString window =
-        X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --all --onlyvisible --pid %1 --name .").arg(p.processId()))
-            .section(u'\n', 0, 0)
-            .trimmed();
+    const QString window = X()->Query(QStringLiteral("xdotool"),
+                                      QStringLiteral("search --all --onlyvisible --pid %1 --name .").arg(p.processId()))
+                               .section(u'\n', 0, 0)
+                               .trimmed();
     return window.isEmpty() || Frame(window).isNull() ? QString() : window;
   }
 
@@ -73,7 +77,8 @@ class WindowArrangementE2E : public test::ProgramE2E {
 };
 
 TEST_F(WindowArrangementE2E, TwoPlayersTiledSideBySideTakeTheHalvesOfTheScreen) {
-  if (!StartDesktop(QStringLiteral("1024x768x24"))) GTEST_SKIP() << "Xvfb, openbox, the X tools or dbus-daemon is missing";
+  if (!StartDesktop(QStringLiteral("1024x768x24")))
+    GTEST_SKIP() << "Xvfb, openbox, the X tools or dbus-daemon is missing";
   QProcess& first = Start({QStringLiteral("/Multiple")});
   QString firstWindow, secondWindow;
   ASSERT_TRUE(WaitFor([&] { return !(firstWindow = MainWindow(first)).isEmpty(); }, 60000)) << Log(first).toStdString();
@@ -86,14 +91,17 @@ TEST_F(WindowArrangementE2E, TwoPlayersTiledSideBySideTakeTheHalvesOfTheScreen) 
   constexpr int kTolerance = 4;
   auto near = [](int a, int b) { return std::abs(a - b) <= kTolerance; };
   QRect left, right;
-  const bool tiled = WaitFor([&] {
-    const QRect a = Frame(firstWindow), b = Frame(secondWindow);
-    left = a.x() <= b.x() ? a : b;
-    right = a.x() <= b.x() ? b : a;
-    return near(left.left(), 0) && near(left.right() + 1, 512) && near(right.left(), 512) &&
-           near(right.right() + 1, 1024) && near(left.top(), 0) && near(right.top(), 0);
-  }, 30000);
-  EXPECT_TRUE(tiled) << "left " << Describe(left) << ", right " << Describe(right) << " windows " << firstWindow.toStdString() << " " << secondWindow.toStdString() << "\n"
+  const bool tiled = WaitFor(
+      [&] {
+        const QRect a = Frame(firstWindow), b = Frame(secondWindow);
+        left = a.x() <= b.x() ? a : b;
+        right = a.x() <= b.x() ? b : a;
+        return near(left.left(), 0) && near(left.right() + 1, 512) && near(right.left(), 512) &&
+               near(right.right() + 1, 1024) && near(left.top(), 0) && near(right.top(), 0);
+      },
+      30000);
+  EXPECT_TRUE(tiled) << "left " << Describe(left) << ", right " << Describe(right) << " windows "
+                     << firstWindow.toStdString() << " " << secondWindow.toStdString() << "\n"
                      << Log(second).toStdString();
   EXPECT_FALSE(left.intersects(right)) << Describe(left) << " and " << Describe(right);
   // Each reaches down most of the screen.
@@ -102,7 +110,8 @@ TEST_F(WindowArrangementE2E, TwoPlayersTiledSideBySideTakeTheHalvesOfTheScreen) 
 }
 
 TEST_F(WindowArrangementE2E, AWindowMovedNearAnotherDocksAgainstIt) {
-  if (!StartDesktop(QStringLiteral("1900x1000x24"))) GTEST_SKIP() << "Xvfb, openbox, the X tools or dbus-daemon is missing";
+  if (!StartDesktop(QStringLiteral("1900x1000x24")))
+    GTEST_SKIP() << "Xvfb, openbox, the X tools or dbus-daemon is missing";
   WriteGeneral("Snap=1\r\nSafeInner=0");
   QProcess& first = Start({QStringLiteral("/Multiple")});
   QString firstWindow, secondWindow;
@@ -120,11 +129,14 @@ TEST_F(WindowArrangementE2E, AWindowMovedNearAnotherDocksAgainstIt) {
                      QStringLiteral("windowmove %1 %2 %3").arg(secondWindow).arg(target.x()).arg(target.y())),
             QString());
   QRect docked;
-  EXPECT_TRUE(WaitFor([&] {
-    docked = Frame(secondWindow);
-    return docked.left() == other.right() + 1;
-  }, 30000)) << "other " << Describe(other) << ", moved " << Describe(docked) << " from " << Describe(moving) << "\n"
-               << Log(second).toStdString();
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        docked = Frame(secondWindow);
+        return docked.left() == other.right() + 1;
+      },
+      30000))
+      << "other " << Describe(other) << ", moved " << Describe(docked) << " from " << Describe(moving) << "\n"
+      << Log(second).toStdString();
   // A move keeps the size.
   EXPECT_EQ(docked.size(), moving.size());
 }

@@ -26,15 +26,17 @@ bool WindowSnapping::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &form_) return QObject::eventFilter(watched, event);
   if (event->type() == QEvent::Move || event->type() == QEvent::Resize) settle_.start();
   // Where it was shown is where its first move starts from.
-  if (event->type() == QEvent::Show && settled_.isNull()) settled_ = form_.frameGeometry();
+  if (event->type() == QEvent::Show && settled_.Frame.isNull()) settled_ = Now();
   return QObject::eventFilter(watched, event);
 }
 
+WindowSnapping::Placement WindowSnapping::Now() const { return {form_.frameGeometry(), form_.size()}; }
+
 void WindowSnapping::Settle() {
   const bool normal = form_.isVisible() && form_.windowState() == Qt::WindowNoState;
-  const QRect proposed = form_.frameGeometry();
-  const QRect current = std::exchange(settled_, normal ? proposed : QRect());
-  if (!normal || current.isNull() || !settings_.Snap.Value() || !form_.screen()) return;
+  const Placement now = Now();
+  const Placement was = std::exchange(settled_, normal ? now : Placement());
+  if (!normal || was.Frame.isNull() || !settings_.Snap.Value() || !form_.screen()) return;
 
   std::vector<SnapTarget> others;
   for (const auto& peer : peers_()) {
@@ -42,18 +44,23 @@ void WindowSnapping::Settle() {
     // A minimised window is not on the screen.
     others.push_back({state.Geometry, state.Visible && !state.Minimized, state.Enabled});
   }
+  const QRect proposed = now.Frame;
   const QRect client = form_.geometry();
   SnapSituation situation;
-  situation.Current = current;
+  situation.Current = was.Frame;
+  // The window manager may frame the window after it was shown: an
+  // unchanged client area tells a move.
+  if (was.Client == now.Client) situation.Current.setSize(proposed.size());
   situation.Others = others;
   situation.Frame = {client.left() - proposed.left(), proposed.right() - client.right(),
                      proposed.bottom() - client.bottom()};
   situation.WorkArea = form_.screen()->availableGeometry();
   situation.SnapInner = settings_.SafeInner.Value();
   const QRect snapped = SnapWindow(proposed, situation);
-  qCDebug(lcSnap) << "settled:" << proposed << "from" << current << "others:" << others.size() << "snapped:" << snapped;
+  qCDebug(lcSnap) << "settled:" << proposed << "from" << was.Frame << "others:" << others.size()
+                  << "snapped:" << snapped;
   if (snapped == proposed) return;
-  settled_ = snapped;
+  settled_ = {snapped, now.Client + (snapped.size() - proposed.size())};
   PlaceFrame(form_, snapped);
 }
 

@@ -5,6 +5,7 @@
 // the current one.
 #include <QObject>
 #include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <functional>
 
@@ -29,13 +30,19 @@ class WindowSnapping : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The frame and the client area inside it.
+  struct Placement {
+    QRect Frame;
+    QSize Client;
+  };
+  Placement Now() const;
   void Settle();
 
   QMainWindow& form_;
   const FormSettings& settings_;
   std::function<InstanceList()> peers_;
   QTimer settle_;
-  QRect settled_;  // null until the window is shown, and while it is not in the normal state
+  Placement settled_;  // null until the window is shown, and while it is not in the normal state
 };
 
 }  // namespace lorvo
