@@ -17,6 +17,10 @@ struct FormSettings {
   // 0 never, 1 always, 2 only while the controls or the status bar are hidden.
   PushedValue<uint8_t> OsdMode{2};
   PushedValue<bool> StayOnTop{false};
+  // Bits: 1 hide the controls, 2 fit the picture, 4 the screen's shape.
+  PushedValue<uint8_t> FullScreenOption{3};
+  // Sizing the window to the picture keeps the display panel's centre.
+  PushedValue<bool> ResizeCenter{true};
   PushedValue<bool> Snap{false};
   // Snapping measures from the inside of the window frame.
   PushedValue<bool> SafeInner{true};

@@ -3,6 +3,7 @@
 #include "engine/filter_graph.h"
 #include "playback/seek_bar_control.h"
 #include "playback/skips.h"
+#include "playback/video_geometry.h"
 
 #include <array>
 #include <type_traits>
@@ -40,6 +41,24 @@ struct Binding {
         },                                                                                                  \
         [](GeneralSettings& v, const GeneralOwners& o) { v.key = static_cast<decltype(v.key)>(field.Value()); } \
   }
+
+// Values of the picture's geometry, which takes them all at once (clamped).
+#define LORVO_BIND_GEOMETRY(group, ...)                                    \
+  Binding {                                                                \
+    GeneralGroup::group,                                                   \
+        [](const GeneralSettings& v, GeneralOwners& o) {                   \
+          GeometryValues g = o.geometry.Values();                          \
+          for (auto [to, from] : {__VA_ARGS__}) g.*to = v.*from;           \
+          o.geometry.Restore(g);                                           \
+        },                                                                 \
+        [](GeneralSettings& v, const GeneralOwners& o) {                   \
+          const GeometryValues& g = o.geometry.Values();                   \
+          for (auto [to, from] : {__VA_ARGS__}) v.*from = g.*to;           \
+        }                                                                  \
+  }
+using GI = std::pair<int GeometryValues::*, int GeneralSettings::*>;
+using GD = std::pair<double GeometryValues::*, double GeneralSettings::*>;
+using GB = std::pair<bool GeometryValues::*, bool GeneralSettings::*>;
 
 const std::array kBindings = {
     LORVO_BIND(ForcePlay, o.list.ForcePlay),
@@ -93,6 +112,17 @@ const std::array kBindings = {
     LORVO_BIND_PUSH(ControlForm, o.form.ControlForm),
     LORVO_BIND_PUSH(OsdMode, o.form.OsdMode),
     LORVO_BIND_PUSH(StayOnTop, o.form.StayOnTop),
+    LORVO_BIND_PUSH(FullScreenOption, o.form.FullScreenOption),
+    LORVO_BIND_PUSH(ResizeCenter, o.form.ResizeCenter),
+    LORVO_BIND_GEOMETRY(Zoom, GD{&GeometryValues::Zoom, &GeneralSettings::Zoom}),
+    LORVO_BIND_GEOMETRY(ZoomStretch, GB{&GeometryValues::ZoomStretch, &GeneralSettings::ZoomStretch}),
+    LORVO_BIND_GEOMETRY(VideoPosition, GD{&GeometryValues::VideoPosX, &GeneralSettings::VideoPosX},
+                        GD{&GeometryValues::VideoPosY, &GeneralSettings::VideoPosY}),
+    LORVO_BIND_GEOMETRY(CustomAspect, GI{&GeometryValues::CustomAspectX, &GeneralSettings::CustomAspectX},
+                        GI{&GeometryValues::CustomAspectY, &GeneralSettings::CustomAspectY}),
+    LORVO_BIND_GEOMETRY(Aspect, GI{&GeometryValues::AspectX, &GeneralSettings::AspectX},
+                        GI{&GeometryValues::AspectY, &GeneralSettings::AspectY}),
+    LORVO_BIND_GEOMETRY(AspectVideo, GB{&GeometryValues::AspectVideo, &GeneralSettings::AspectVideo}),
     LORVO_BIND_PUSH(Snap, o.form.Snap),
     LORVO_BIND_PUSH(SafeInner, o.form.SafeInner),
     Binding{GeneralGroup::SeekMode,
@@ -101,6 +131,7 @@ const std::array kBindings = {
 };
 
 #undef LORVO_BIND
+#undef LORVO_BIND_GEOMETRY
 #undef LORVO_BIND_SET
 #undef LORVO_BIND_PUSH
 

@@ -14,6 +14,7 @@ namespace lorvo {
 class SeekBarControl;
 class Skips;
 class TFilterGraph;
+class VideoGeometry;
 
 struct GeneralOwners {
   PlayListSettings& list;
@@ -24,6 +25,7 @@ struct GeneralOwners {
   Skips& skips;
   SeekBarControl& seekBar;
   FormSettings& form;
+  VideoGeometry& geometry;
 };
 
 class GeneralBinding : public GeneralSettingsTarget {

@@ -27,6 +27,7 @@
 #include "playback/selection_edges.h"
 #include "playback/skips.h"
 #include "playback/track_end.h"
+#include "playback/video_geometry.h"
 #include "playlist/completion_mode.h"
 #include "playlist/history/favorite_list.h"
 #include "playlist/file_types.h"
@@ -236,6 +237,7 @@ struct Session::Parts {
       : upgrade(QString::fromLatin1(kProgramVersion), startup.DataFolder, [] { return QDateTime::currentDateTime(); }),
         store(startup.DataFolder, general, upgrade, ui),
         graph(backend),
+        geometry(graph, [&ui](const Message& message) { ui.ShowMessage(message); }),
         sources(types, sourceSettings,
                 [this](const QString& text) {
                   return MakeTrackCaption(text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop);
@@ -263,7 +265,7 @@ struct Session::Parts {
         skips(actions, player, position, skipMessages),
         repeatTarget(actions.Repeater(), player, position, skipMessages),
         seekBar(player, position, skips, actions.Repeater(), skipMessages),
-        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar, form}),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar, form, geometry}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
@@ -297,6 +299,7 @@ struct Session::Parts {
   SettingsUpgrade upgrade;
   SettingsStore store;
   TFilterGraph graph;
+  VideoGeometry geometry;
   FileTypes types;
   PlayListSourceSettings sourceSettings;
   PlayListSources sources;
@@ -373,6 +376,7 @@ ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
+VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }
 PlayHistory& Session::History() { return parts_->history; }

@@ -25,6 +25,7 @@ class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
+class VideoGeometry;
 class GeneralSettingsTarget;
 struct FormSettings;
 struct GeneralSettings;
@@ -76,6 +77,8 @@ class Session {
   PlayList& List();
   lorvo::Player& Player();
   TFilterGraph& Graph();
+  // Where the picture sits in the display panel.
+  VideoGeometry& Geometry();
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();

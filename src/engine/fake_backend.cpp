@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace lorvo {
@@ -165,6 +166,19 @@ bool FakeBackend::FrameStep(int frames) {
 double FakeBackend::FrameDuration() { return hasGraph_ ? current_.frameDuration : 0.0; }
 
 QSize FakeBackend::VideoSize() { return hasGraph_ ? current_.videoSize : QSize(); }
+
+void FakeBackend::ChangeVideoSize(const QSize& size, const QSize& pictureAspect) {
+  current_.videoSize = size;
+  current_.pictureAspect = pictureAspect;
+  emit VideoSizeChanged(size.width(), size.height());
+}
+
+QSize FakeBackend::PictureAspect() {
+  if (!hasGraph_ || current_.videoSize.isEmpty()) return {};
+  const QSize shape = current_.pictureAspect.isEmpty() ? current_.videoSize : current_.pictureAspect;
+  const int divisor = std::gcd(shape.width(), shape.height());
+  return shape / divisor;
+}
 
 void FakeBackend::RepaintVideo(const QSize& windowSize) {
   Record(windowSize.isEmpty() ? QStringLiteral("RepaintVideo")

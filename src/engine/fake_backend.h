@@ -19,6 +19,7 @@ struct FakeMedia {
   int32_t result = result::kOk;
   // An address: Render returns at once and the test ends the preroll.
   bool prerolls = false;
+  QSize pictureAspect;          // empty: square pixels
 };
 
 class FakeBackend : public MediaBackend {
@@ -35,6 +36,8 @@ class FakeBackend : public MediaBackend {
   const RenderRequest& LastRequest() const { return lastRequest_; }
   // Ends the preroll of an address with its scripted result; false when none runs.
   bool FinishPreroll();
+  // The open medium's picture changes its size and shape while it plays.
+  void ChangeVideoSize(const QSize& size, const QSize& pictureAspect);
 
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
@@ -54,6 +57,7 @@ class FakeBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
+  QSize PictureAspect() override;
   void RepaintVideo(const QSize& windowSize) override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;

@@ -1,6 +1,7 @@
 #include "engine/filter_graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio_gain.h"
 #include "engine/video_target.h"
@@ -33,6 +34,7 @@ void TFilterGraph::SetDisplayControl(VideoTarget* display) {
     display_->SetBorderColor(borderColor_);
     display_->SetCursorHidden(hideCursor_);
     display_->SetExposeHandler([this] { RepaintVideo(); });
+    if (destination_.isValid()) display_->SetDestination(destination_);
   }
   if (auto* object = dynamic_cast<QObject*>(display_))
     connect(object, &QObject::destroyed, this, [this] { display_ = nullptr; });
@@ -114,6 +116,39 @@ double TFilterGraph::FramesPerSecond() const {
 }
 
 QSize TFilterGraph::VideoSize() const { return HasGraph() ? backend_.VideoSize() : QSize(); }
+
+int TFilterGraph::NativeWidth() const {
+  const QSize size = VideoSize();
+  return size.isEmpty() ? -1 : size.width();
+}
+
+int TFilterGraph::NativeHeight() const {
+  const QSize size = VideoSize();
+  return size.isEmpty() ? -1 : size.height();
+}
+
+double TFilterGraph::PictureAspectX() const {
+  const QSize aspect = HasGraph() ? backend_.PictureAspect() : QSize();
+  return aspect.isEmpty() ? -1.0 : aspect.width();
+}
+
+double TFilterGraph::PictureAspectY() const {
+  const QSize aspect = HasGraph() ? backend_.PictureAspect() : QSize();
+  return aspect.isEmpty() ? -1.0 : aspect.height();
+}
+
+int TFilterGraph::AspectHeight() const {
+  const double x = PictureAspectX(), y = PictureAspectY();
+  if (x <= 0 || y <= 0) return NativeHeight();
+  // Halves to even, as every rounding of the geometry.
+  return int(std::nearbyint(y / x * NativeWidth()));
+}
+
+void TFilterGraph::SetDestination(const QRect& rect) {
+  destination_ = rect;
+  if (display_) display_->SetDestination(rect);
+  RepaintVideo();
+}
 
 void TFilterGraph::SetBorderColor(const QColor& color) {
   borderColor_ = color;

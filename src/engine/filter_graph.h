@@ -4,6 +4,7 @@
 // keep their failure value without one; setters store for the next graph.
 #include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -86,6 +87,18 @@ class TFilterGraph : public QObject {
   double FrameDuration() const;      // seconds, 0 when unknown
   double FramesPerSecond() const;    // 0 when unknown
   QSize VideoSize() const;           // native size, empty without video
+  // The video's geometry as the window lays it out: -1 without video. The
+  // picture aspect is the shape after the pixel aspect ratio; the aspect
+  // height matches the native width at that shape.
+  int NativeWidth() const;
+  int NativeHeight() const;
+  double PictureAspectX() const;
+  double PictureAspectY() const;
+  int AspectHeight() const;
+  // The picture's rectangle in the display, which shows it there now and in
+  // every graph built later.
+  QRect DestinationRect() const { return destination_; }
+  void SetDestination(const QRect& rect);
   // After the display was resized or uncovered: sinks that draw into a native
   // window redraw their frame; the display widget repaints by itself.
   void RepaintVideo();
@@ -143,6 +156,7 @@ class TFilterGraph : public QObject {
   bool autoShow_ = true;
   int displayMessage_ = dmNormal;
   VideoTarget* display_ = nullptr;
+  QRect destination_;
   int32_t lastResult_ = result::kFail;
   bool nativeWindow_ = false;  // the graph was given the display's native window
   double rate_ = 1.0;

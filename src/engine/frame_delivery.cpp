@@ -27,14 +27,16 @@ GstFlowReturn OnNewSample(GstAppSink* sink, gpointer data) {
 // no picture is converted that is never shown and none is copied after
 // conversion. The adjustments work on the scaled frame too. playbin is told
 // not to add converters of its own.
+// The program decides the picture's shape: frames are stretched to the size
+// shown, never bordered.
 // The size shown changes while frames are on their way (a resize, the
 // first paint): the size filter keeps accepting frames of the old size
 // until the new one is negotiated, so a resize never fails negotiation.
 FrameDelivery::FrameDelivery(FrameStore* frames, bool colour) : frames_(frames) {
   bin_ = GST_ELEMENT(gst_object_ref_sink(gst_parse_bin_from_description(
-      colour ? "videoscale ! videobalance name=balance ! capsfilter name=size caps-change-mode=delayed "
+      colour ? "videoscale add-borders=false ! videobalance name=balance ! capsfilter name=size caps-change-mode=delayed "
                "! appsink name=frames caps=video/x-raw"
-             : "videoscale ! capsfilter name=size caps-change-mode=delayed ! appsink name=frames caps=video/x-raw",
+             : "videoscale add-borders=false ! capsfilter name=size caps-change-mode=delayed ! appsink name=frames caps=video/x-raw",
       TRUE, nullptr)));
   appSink_ = gst_bin_get_by_name(GST_BIN(bin_), "frames");
   sizeFilter_ = gst_bin_get_by_name(GST_BIN(bin_), "size");

@@ -6,7 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
+#include <limits>
+#include <numeric>
 
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
@@ -20,6 +23,20 @@ namespace lorvo {
 namespace {
 
 constexpr gint64 kNsPerEngineUnit = 100;
+
+// A shape reduced to its smallest terms; odd pixel aspects of large frames
+// are brought into int range keeping the shape.
+QSize ReducedAspect(qint64 width, qint64 height) {
+  if (width <= 0 || height <= 0) return {};
+  const qint64 divisor = std::gcd(width, height);
+  width /= divisor;
+  height /= divisor;
+  while (width > std::numeric_limits<int>::max() || height > std::numeric_limits<int>::max()) {
+    width = std::max<qint64>(width / 2, 1);
+    height = std::max<qint64>(height / 2, 1);
+  }
+  return QSize(int(width), int(height));
+}
 
 template <typename T>
 struct GstUnref {
@@ -166,6 +183,8 @@ void GstBackend::Close() {
   rate_ = 1.0;
   stop_ = -1;
   videoSize_ = {};
+  pictureAspect_ = {};
+  windowSize_ = {};
   frameDuration_ = 0.0;
 }
 
@@ -270,8 +289,17 @@ double GstBackend::FrameDuration() { return frameDuration_; }
 
 QSize GstBackend::VideoSize() { return videoSize_; }
 
+QSize GstBackend::PictureAspect() { return pictureAspect_; }
+
 void GstBackend::RepaintVideo(const QSize& windowSize) {
-  if (sinks_) sinks_->RepaintWindow(windowSize);
+  if (!sinks_) return;
+  sinks_->RepaintWindow(windowSize);
+  // A sink that takes frames at its window's size keeps a paused picture at
+  // the old size: the frame shown is decoded again at the new one.
+  if (sinks_->FramesAtWindowSize() && windowSize != windowSize_ && !windowSize_.isEmpty() &&
+      GST_STATE_TARGET(pipeline_) == GST_STATE_PAUSED)
+    Seek(rate_, CurrentPosition(), stop_, false);
+  windowSize_ = windowSize;
 }
 
 bool GstBackend::ColorAvailable() { return pipeline_ && sinks_->ColorTarget(); }
@@ -320,20 +348,26 @@ void GstBackend::AttachVideoPad() {
 }
 
 void GstBackend::RefreshVideoCaps(bool announce) {
-  QSize size;
+  QSize size, aspect;
   double frameDuration = 0.0;
   if (GstCaps* caps = videoPad_ ? gst_pad_get_current_caps(videoPad_) : nullptr) {
     const GstStructure* format = gst_caps_get_structure(caps, 0);
     int width = 0, height = 0, numerator = 0, denominator = 0;
     if (gst_structure_get_int(format, "width", &width) && gst_structure_get_int(format, "height", &height))
       size = QSize(width, height);
+    int pixelWidth = 1, pixelHeight = 1;
+    if (!gst_structure_get_fraction(format, "pixel-aspect-ratio", &pixelWidth, &pixelHeight) || pixelWidth <= 0 ||
+        pixelHeight <= 0)
+      pixelWidth = pixelHeight = 1;
+    aspect = ReducedAspect(qint64(width) * pixelWidth, qint64(height) * pixelHeight);
     if (gst_structure_get_fraction(format, "framerate", &numerator, &denominator) && numerator > 0)
       frameDuration = double(denominator) / numerator;
     gst_caps_unref(caps);
   }
   frameDuration_ = frameDuration;
-  if (size == videoSize_ || !size.isValid()) return;
+  if ((size == videoSize_ && aspect == pictureAspect_) || !size.isValid()) return;
   videoSize_ = size;
+  pictureAspect_ = aspect;
   if (announce) emit VideoSizeChanged(size.width(), size.height());
 }
 

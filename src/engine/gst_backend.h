@@ -52,6 +52,7 @@ class GstBackend : public MediaBackend {
   bool FrameStep(int frames) override;
   double FrameDuration() override;
   QSize VideoSize() override;
+  QSize PictureAspect() override;
   void RepaintVideo(const QSize& windowSize) override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
@@ -86,6 +87,8 @@ class GstBackend : public MediaBackend {
   double rate_ = 1.0;
   EngineTime stop_ = -1;
   QSize videoSize_;
+  QSize pictureAspect_;
+  QSize windowSize_;  // of the native window, as the sink was last told
   double frameDuration_ = 0.0;
 };
 

@@ -29,6 +29,26 @@ const char* FactoryOf(VideoSinkKind kind) {
 // One bin of the elements in order, or the element itself when it is alone.
 // The bin's pads are the first element's sink pad and, unless the chain ends
 // in a sink, the last one's source pad.
+GstElement* Chained(const std::vector<GstElement*>& elements);
+
+// The program alone decides the picture's shape: a sink stretches its frame
+// over the window it is given. An automatic sink's real sink is inside it.
+void StretchToWindow(GstElement* sink) {
+  if (g_object_class_find_property(G_OBJECT_GET_CLASS(sink), "force-aspect-ratio"))
+    g_object_set(sink, "force-aspect-ratio", FALSE, nullptr);
+  if (!GST_IS_BIN(sink)) return;
+  GstIterator* children = gst_bin_iterate_recurse(GST_BIN(sink));
+  GValue item = G_VALUE_INIT;
+  while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+    GstElement* child = GST_ELEMENT(g_value_get_object(&item));
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(child), "force-aspect-ratio"))
+      g_object_set(child, "force-aspect-ratio", FALSE, nullptr);
+    g_value_reset(&item);
+  }
+  g_value_unset(&item);
+  gst_iterator_free(children);
+}
+
 GstElement* Chained(const std::vector<GstElement*>& elements) {
   if (elements.empty()) return nullptr;
   if (elements.size() == 1) return elements.front();
@@ -138,11 +158,15 @@ GstElement* GstSinks::MakeVideoSink(const RenderRequest& request) {
     // way to the widget renderer.
     if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
       drawsIntoWindow_ = true;
+      StretchToWindow(sink);
       // ximagesink takes frames at its window's size in its window's format:
-      // scaled before the conversion, as for the widget renderer.
+      // scaled before the conversion, as for the widget renderer, and to the
+      // window's shape, without borders.
       if (kind == VideoSinkKind::XImage && !colour) {
         ownConverters_ = true;
-        return Chained({MakeElement("videoscale"), MakeElement("videoconvert"), sink});
+        GstElement* scale = MakeElement("videoscale");
+        g_object_set(scale, "add-borders", FALSE, nullptr);
+        return Chained({scale, MakeElement("videoconvert"), sink});
       }
       if (!colour) return sink;
       // A sink that adjusts the picture itself (XVideo) needs no videobalance.

@@ -31,6 +31,8 @@ class GstSinks {
   GstElement* ColorTarget() const { return colorTarget_; }
   GstElement* Panorama() const { return panorama_; }
   bool DrawsIntoWindow() const { return drawsIntoWindow_; }
+  // The sink takes frames made at its window's size (ximagesink).
+  bool FramesAtWindowSize() const { return ownConverters_; }
 
   // Redraws the frame of a sink that draws into a native window of this size.
   void RepaintWindow(const QSize& windowSize);

@@ -70,6 +70,9 @@ class MediaBackend : public QObject {
   virtual bool FrameStep(int frames) = 0;     // StepComplete follows
   virtual double FrameDuration() = 0;         // seconds, 0 when unknown
   virtual QSize VideoSize() = 0;              // empty without video
+  // The picture's shape after its pixel aspect ratio, width to height reduced
+  // (720×480 at 32:27 is 16:9); empty without video.
+  virtual QSize PictureAspect() = 0;
   // Redraws the current frame of a sink that draws into a native window,
   // which now has this size.
   virtual void RepaintVideo(const QSize& windowSize) = 0;

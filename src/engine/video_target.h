@@ -1,6 +1,7 @@
 #pragma once
 // What the engine draws into: the display control of the main window.
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -24,6 +25,10 @@ class VideoTarget {
   // drawing there draws its picture again: one drawn before the window was
   // shown would otherwise stay unseen while paused. Empty: nobody asks.
   virtual void SetExposeHandler(std::function<void()> handler) = 0;
+  // Where the picture goes, relative to the display; it may reach beyond
+  // the display's edges. A native child window covers exactly this
+  // rectangle, so a sink drawing there stretches its frame over it.
+  virtual void SetDestination(const QRect& rect) = 0;
   // The colour around the picture, and the pointer over it.
   virtual void SetBorderColor(const QColor& color) = 0;
   virtual void SetCursorHidden(bool hidden) = 0;

@@ -337,7 +337,7 @@ void Player::EnterOpening() {
 void Player::EnterReady() {
   emit BusyChanged(false);
   const PlayerSettings opening = OpeningSettings();
-  emit VideoLayoutRequested(opening.VideoMode);
+  emit VideoLayoutRequested(opening.VideoMode, opening.AutoSizeForm);
   if (opening.ResetSound) {
     engine_.SetMute(false);
     engine_.SetBalance(0);
@@ -366,7 +366,8 @@ void Player::EnterReady() {
   for (PlayerActions family : {PlayerActions::Play, PlayerActions::Pause, PlayerActions::Stop})
     emit ActionsEnabled(family, true);
   emit ActionsEnabled(PlayerActions::Image, kind_ != mkAudio);
-  emit ActionsEnabled(PlayerActions::VideoPosition, false);  // the geometry enables it when the video overflows
+  // Allowed; the picture's controls enable them where the picture is larger than the panel.
+  emit ActionsEnabled(PlayerActions::VideoPosition, true);
   if (opening.AutoRestore) emit RestoreWindowRequested();
 }
 

@@ -117,7 +117,7 @@ class Player : public QObject, public TrackPlayer {
   void DisplayImageRequested(bool show);
   void AudioInfoRequested(const QString& fileName);
   void ResetColorRequested();
-  void VideoLayoutRequested(uint8_t videoMode);
+  void VideoLayoutRequested(uint8_t videoMode, bool autoSizeForm);
   void UnknownTypePlayed(const QString& fileName, lorvo::MediaKind kind);
   // The track failed while it played and has ended; the failure's result.
   // A failed open shows its text as the error state's.

@@ -90,6 +90,7 @@ TYPED_TEST(BackendContract, VideoRendersStoppedAtTheStartWithItsLengthSizeAndFra
   EXPECT_NEAR(double(this->backend_->Duration()), double(kMediaLength), double(kFrame));
   EXPECT_NEAR(double(this->backend_->CurrentPosition()), 0.0, double(kFrame));
   EXPECT_EQ(this->backend_->VideoSize(), QSize(320, 240));
+  EXPECT_EQ(this->backend_->PictureAspect(), QSize(4, 3));
   EXPECT_NEAR(this->backend_->FrameDuration(), kFrameDuration, 1e-9);
   EXPECT_TRUE(this->backend_->CanFrameStep());
   EXPECT_DOUBLE_EQ(this->backend_->Rate(), 1.0);
@@ -101,6 +102,7 @@ TYPED_TEST(BackendContract, AudioHasNoPictureAndCannotStep) {
   ASSERT_EQ(this->Render(MediaFile(Media::Audio)), result::kOk);
   EXPECT_NEAR(double(this->backend_->Duration()), double(kMediaLength), double(kFrame));
   EXPECT_TRUE(this->backend_->VideoSize().isEmpty());
+  EXPECT_TRUE(this->backend_->PictureAspect().isEmpty());
   EXPECT_FALSE(this->backend_->CanFrameStep());
   EXPECT_FALSE(this->backend_->FrameStep(1));
 }

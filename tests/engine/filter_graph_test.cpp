@@ -28,11 +28,13 @@ class FakeDisplay : public VideoTarget {
   QSize NativeWindowSize() const override { return nativeShown ? QSize(64, 48) : QSize(); }
   void SetBorderColor(const QColor& color) override { border = color; }
   void SetCursorHidden(bool hidden) override { cursorHidden = hidden; }
+  void SetDestination(const QRect& rect) override { destination = rect; }
   void SetExposeHandler(std::function<void()> handler) override { exposed = std::move(handler); }
   FrameStore frames;
   std::function<void()> exposed;
   bool nativeShown = false;
   QColor border;
+  QRect destination;
   bool cursorHidden = false;
 
  private:

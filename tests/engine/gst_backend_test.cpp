@@ -131,6 +131,22 @@ TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
   EXPECT_TRUE(WaitUntil([&] { return frames_.Current().Size() == QSize(64, 48); }, 2000));
 }
 
+// The shape comes from the pixel aspect; the frames take whatever shape the
+// program gives them, stretched, never bordered.
+TEST_F(GstBackendTest, AnamorphicVideoHasItsPictureShapeAndFramesAreStretchedToTheSizeShown) {
+  frames_.SetTargetSize(QSize(300, 300));
+  ASSERT_EQ(Render(MediaFile(Media::Anamorphic)), result::kOk);
+  EXPECT_EQ(backend_.VideoSize(), QSize(720, 480));
+  // Matroska stores the shape as a display size rounded to whole pixels.
+  const QSize shape = backend_.PictureAspect();
+  ASSERT_FALSE(shape.isEmpty());
+  EXPECT_NEAR(double(shape.width()) / shape.height(), 16.0 / 9.0, 0.005);
+  const QImage frame = ImageOf(frames_.Current());
+  ASSERT_EQ(frame.size(), QSize(300, 300));
+  // videotestsrc's bars reach the top edge: no border was added above them.
+  EXPECT_GT(qGray(frame.pixel(5, 2)), 150);
+}
+
 TEST_F(GstBackendTest, TheSizeShownChangingWhileFramesFlowNeverFailsNegotiation) {
   QList<int32_t> errors;
   QObject::connect(&backend_, &MediaBackend::ErrorAbort, [&](int32_t code) { errors.append(code); });

@@ -76,6 +76,10 @@ Recipe RecipeOf(Media media) {
     case Media::TwoAudio:
       return {"two.mka", Tone() + " ! vorbisenc ! matroskamux name=mux ! " + sink + ' ' + Tone(880) +
                              " ! vorbisenc ! mux."};
+    case Media::Anamorphic:
+      return {"anamorphic.mkv",
+              "videotestsrc num-buffers=25 ! video/x-raw,format=I420,width=720,height=480,framerate=25/1,"
+              "pixel-aspect-ratio=32/27 ! " + kH264 + " ! matroskamux ! " + sink};
     case Media::Empty: return {"empty.avi", {}};
     case Media::Random: return {"random.avi", {}};
     case Media::Missing: return {"missing.ogg", {}};

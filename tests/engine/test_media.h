@@ -26,6 +26,7 @@ enum class Media {
   Mp3,        // with a Xing header (as encoders write it) and an ID3v2 tag
   Jpeg,
   TwoAudio,   // Matroska with two audio tracks
+  Anamorphic, // a second of 720×480 H.264 at pixel aspect 32:27: a 16:9 picture
   Empty,      // zero bytes with a video extension
   Random,     // random bytes with a video extension
   Missing,    // no such file

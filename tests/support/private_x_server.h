@@ -28,8 +28,24 @@ class PrivateXServer {
     return true;
   }
   ~PrivateXServer() { Stop(); }
+  // Starts a window manager (openbox) on this server and waits until it
+  // manages windows; false when there is none.
+  bool StartWindowManager() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display_));
+    manager_.setProcessEnvironment(environment);
+    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!manager_.waitForStarted()) return false;
+    return WaitFor([this] {
+      return Query(QStringLiteral("xprop"), QStringLiteral("-root _NET_SUPPORTING_WM_CHECK")).contains(u'#');
+    }, 10000);
+  }
   // Ends the server, and with it every client's connection.
   void Stop() {
+    if (manager_.state() != QProcess::NotRunning) {
+      manager_.terminate();
+      manager_.waitForFinished();
+    }
     if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
     server_.waitForFinished();
@@ -62,6 +78,7 @@ class PrivateXServer {
   }
 
   QProcess server_;
+  QProcess manager_;
   QByteArray display_;
 };
 

@@ -78,6 +78,7 @@ TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> s
   statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, this);
   WireBarDragging();
   WireWindowFrame();
+  WirePicture();
   WireProcessEnd();
   if (server_) server_->SetHandler([this](const HandOffMessage& message) { return ReceiveHandOff(message); });
 }

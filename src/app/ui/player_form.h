@@ -3,6 +3,7 @@
 // the seek bar and the buttons, and wires them to the session's logic; it
 // decides nothing itself.
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "app/startup.h"
@@ -22,6 +23,8 @@ class MprisService;
 class ShortcutKeyFilter;
 class Messages;
 class OsdPanel;
+class PictureDrags;
+class PictureWindowSide;
 class Session;
 class StatusBarPanels;
 class StatusBarWiring;
@@ -63,6 +66,10 @@ class TPlayerForm : public QMainWindow {
   void WireMediaService();
   void WireBarDragging();
   void WireWindowFrame();
+  void WirePicture();
+  // The bars, the seek bar and the list panel hidden, as full screen may
+  // want; showing brings back those that were visible.
+  void SetControlsHidden(bool hidden);
   void DeferredInitialisation();
   // False refuses the message: the window is about to close.
   bool ReceiveHandOff(const HandOffMessage& message);
@@ -95,6 +102,9 @@ class TPlayerForm : public QMainWindow {
   TTrackBarEx* seekBar_ = nullptr;
   StatusBarPanels* statusBar_ = nullptr;
   StatusBarWiring* statusWiring_ = nullptr;
+  PictureWindowSide* picture_ = nullptr;
+  bool controlsHidden_ = false;
+  QList<QPointer<QWidget>> hiddenControls_;
 };
 
 }  // namespace lorvo

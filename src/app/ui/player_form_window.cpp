@@ -2,14 +2,26 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QSplitter>
+#include <QToolBar>
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "app/form_settings.h"
 #include "app/ui/menus/main_menus.h"
+#include "app/ui/picture_drags.h"
+#include "app/ui/picture_window.h"
 #include "app/ui/player_form.h"
+#include "app/ui/status_bar_panels.h"
+#include "app/ui/status_bar_wiring.h"
 #include "app/ui/window_frame.h"
+#include "app/ui/window_states.h"
+#include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
+#include "engine/ui/video_display.h"
+#include "playback/player.h"
+#include "playlist/play_list.h"
 
 namespace lorvo {
 
@@ -32,6 +44,40 @@ void TPlayerForm::WireWindowFrame() {
     situation.WindowRestorable = isMinimized() || isMaximized();
     return situation;
   });
+}
+
+void TPlayerForm::WirePicture() {
+  picture_ = new PictureWindowSide({*this, *display_, *actions_, session_->Player(), session_->Geometry(),
+                                    [this] { return session_->Form().ResizeCenter.Value(); },
+                                    [this] { return statusWiring_->PopupListShown(); },
+                                    [this] { frame_->States().SetFullScreen(false); },
+                                    [this] { return session_->Form().FullScreenOption.Value(); },
+                                    [this] { return controlsHidden_; },
+                                    [this](bool hidden) { SetControlsHidden(hidden); },
+                                    [this](const Message& message) { messages_->Show(message); }});
+  frame_->States().SetFullScreenWrap(
+      [this](bool on, const std::function<void()>& switchWindow) { picture_->SwitchFullScreen(on, switchWindow); });
+  new PictureDrags({*this, *display_, *actions_, picture_->Controls(),
+                    [this] { return session_->Player().PositionText(); },
+                    [this] { return session_->Graph().FileName(); }});
+}
+
+void TPlayerForm::SetControlsHidden(bool hidden) {
+  if (hidden == controlsHidden_) return;
+  controlsHidden_ = hidden;
+  if (!hidden) {
+    for (QWidget* control : hiddenControls_)
+      if (control) control->show();
+    hiddenControls_.clear();
+    return;
+  }
+  QList<QWidget*> controls{menuBar(), statusBar_, seekBar_, listBox_};
+  for (QToolBar* bar : findChildren<QToolBar*>()) controls << bar;
+  for (QWidget* control : controls)
+    if (control->isVisible()) {
+      hiddenControls_ << control;
+      control->hide();
+    }
 }
 
 }  // namespace lorvo

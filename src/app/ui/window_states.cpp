@@ -47,9 +47,16 @@ void WindowStates::SetFullScreen(bool on) {
 
 bool WindowStates::SwitchFullScreen(bool on) {
   if (form_.isFullScreen() == on) return false;
-  // Leaving full screen returns to the state before it (maximised or normal).
-  form_.setWindowState(on ? form_.windowState() | Qt::WindowFullScreen : form_.windowState() & ~Qt::WindowFullScreen);
-  if (!form_.isVisible()) form_.show();
+  const auto switchWindow = [this, on] {
+    // Leaving full screen returns to the state before it (maximised or normal).
+    form_.setWindowState(on ? form_.windowState() | Qt::WindowFullScreen
+                            : form_.windowState() & ~Qt::WindowFullScreen);
+    if (!form_.isVisible()) form_.show();
+  };
+  if (wrap_)
+    wrap_(on, switchWindow);
+  else
+    switchWindow();
   return true;
 }
 

@@ -30,6 +30,9 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
 
   // Switches and tells the user; reading the stored state switches silently.
   void SetFullScreen(bool on);
+  // What else switching full screen does: `wrap` calls `switchWindow` on its way.
+  using FullScreenWrap = std::function<void(bool on, const std::function<void()>& switchWindow)>;
+  void SetFullScreenWrap(FullScreenWrap wrap) { wrap_ = std::move(wrap); }
   void Restore();
   void Minimise();
   // A minimised window comes back to the state it had before.
@@ -47,6 +50,7 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
   ActionCatalogue& actions_;
   std::function<void(const Message&)> showMessage_;
   bool stateAllowed_ = true;
+  FullScreenWrap wrap_;
 };
 
 }  // namespace lorvo

@@ -34,7 +34,17 @@ void VideoDisplay::SetCursorHidden(bool hidden) {
 
 void VideoDisplay::SetDestination(const QRect& rect) {
   destination_ = rect;
+  PlaceNativeChild();
   update();
+}
+
+// The child window is the picture: the sink stretches its frame over it, and
+// the display clips it. X11 sizes stop at 32767 pixels.
+void VideoDisplay::PlaceNativeChild() {
+  if (!nativeChild_) return;
+  constexpr int kLargest = 32767;
+  const QRect place = destination_.isEmpty() ? rect() : destination_;
+  nativeChild_->setGeometry(QRect(place.topLeft(), place.size().boundedTo(QSize(kLargest, kLargest))));
 }
 
 QRect VideoDisplay::VideoRect() const {
@@ -55,7 +65,7 @@ quintptr VideoDisplay::UseNativeWindow(bool use) {
     nativeChild_->setAttribute(Qt::WA_OpaquePaintEvent);
     nativeChild_->setAttribute(Qt::WA_NoSystemBackground);
     nativeChild_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nativeChild_->setGeometry(rect());
+    PlaceNativeChild();
     nativeChild_->installEventFilter(this);
   }
   nativeChild_->show();
@@ -73,7 +83,7 @@ bool VideoDisplay::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VideoDisplay::resizeEvent(QResizeEvent*) {
-  if (nativeChild_) nativeChild_->setGeometry(rect());
+  PlaceNativeChild();
   qCDebug(lcDisplay).noquote() << QStringLiteral("display area: %1x%2").arg(width()).arg(height());
 }
 
@@ -92,8 +102,9 @@ void VideoDisplay::paintEvent(QPaintEvent* event) {
   if (!firstFramePainted_) qCDebug(lcDisplay) << "first frame painted";
   firstFramePainted_ = true;
   // Frames come scaled to the size shown; only a frame made before a resize
-  // is scaled here.
-  frames_.SetTargetSize(video.size());
+  // is scaled here. A picture larger than the display (zoomed in) comes at
+  // the video's own size and is scaled here, only where it is seen.
+  frames_.SetTargetSize(rect().contains(video) ? video.size() : QSize());
   painter.setClipping(false);
   if (PaintIntoWindow(painter, event->region(), video)) return;
   // Otherwise through an image of the frame, reused from paint to paint (a

@@ -31,7 +31,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
   void SetBorderColor(const QColor& color) override;
   void SetCursorHidden(bool hidden) override;
   // Where the video goes; an empty rectangle fits it to the widget.
-  void SetDestination(const QRect& rect);
+  void SetDestination(const QRect& rect) override;
   QRect VideoRect() const;
 
  protected:
@@ -41,6 +41,7 @@ class VideoDisplay : public QWidget, public VideoTarget {
 
  private:
   bool PaintIntoWindow(QPainter& painter, const QRegion& region, const QRect& video);
+  void PlaceNativeChild();
 
   FrameStore frames_;
   FrameConverter converter_;

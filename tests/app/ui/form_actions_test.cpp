@@ -10,8 +10,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSet>
+#include <QSpinBox>
 #include <QSplitter>
+#include <QTimer>
 
+#include "app/ui/number_forms.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
@@ -40,7 +43,7 @@ constexpr char kTrackInformation[] = "what a track is: track information texts a
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kMouseAndTray[] = "mouse and tray: drag modes and the wheel list (issue 20)";
+constexpr char kMouseAndTray[] = "mouse and tray: the wheel list (issue 20)";
 constexpr char kFurniture[] = "the window's furniture: tool bands, list bars, automatic hiding and focus (issue 21)";
 constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
@@ -50,35 +53,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ZoomUpAction", kPicture},
-    {"ZoomDownAction", kPicture},
-    {"ZoomInputAction", kPicture},
-    {"Zoom25Action", kPicture},
-    {"Zoom50Action", kPicture},
-    {"Zoom75Action", kPicture},
-    {"Zoom100Action", kPicture},
-    {"Zoom125Action", kPicture},
-    {"Zoom150Action", kPicture},
-    {"Zoom200Action", kPicture},
-    {"Zoom400Action", kPicture},
-    {"Zoom800Action", kPicture},
-    {"ZoomStretchAction", kPicture},
-    {"AspectInputAction", kPicture},
-    {"Aspect5x4Action", kPicture},
-    {"Aspect4x3Action", kPicture},
-    {"Aspect8x5Action", kPicture},
-    {"Aspect16x9Action", kPicture},
-    {"AspectCustomAction", kPicture},
-    {"AspectVideoAction", kPicture},
-    {"VideoUpAction", kPicture},
-    {"VideoDownAction", kPicture},
-    {"VideoLeftAction", kPicture},
-    {"VideoRightAction", kPicture},
-    {"VideoCenterAction", kPicture},
-    {"VideoModeStretchAction", kPicture},
-    {"VideoModeResetAction", kPicture},
-    {"AutoSizeFormAction", kPicture},
-    {"ResizeFormAction", kPicture},
     {"SaveImageAction", kMarksAndPictures},
     {"PrintImageAction", kMarksAndPictures},
     {"PrintImageAsAction", kMarksAndPictures},
@@ -224,10 +198,6 @@ constexpr Awaited kAwaited[] = {
     {"ListBoxCopyFileAction", kPlayListWindow},
     {"ListBoxPropertyFileAction", kPlayListWindow},
     {"WheelListBoxAction", kMouseAndTray},
-    {"FormDragAction", kMouseAndTray},
-    {"VideoDragAction", kMouseAndTray},
-    {"ZoomDragAction", kMouseAndTray},
-    {"DisplayDragAction", kMouseAndTray},
     {"AddressBarAction", kFurniture},
     {"TimeBarAction", kFurniture},
     {"SoundBarAction", kFurniture},
@@ -370,6 +340,29 @@ TEST_F(FormActionsTest, TheStatusBarShowsTheStateAndTheWindowsMessages) {
   EXPECT_EQ(osd->Text(), QStringLiteral("ステータスバー非表示"));
   EXPECT_TRUE(actions.Execute(u"FullScreenAction"));
   EXPECT_EQ(osd->Text(), QStringLiteral("フルスクリーン"));
+}
+
+// The zoom dialog applies each value at once; Cancel gives the zoom back to
+// the window it followed before.
+TEST_F(FormActionsTest, TheZoomDialogAppliesAtOnceAndCancelRestores) {
+  ActionCatalogue& actions = form->Actions();
+  ASSERT_TRUE(actions.Find(u"ZoomStretchAction")->isChecked());
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TNumberForm*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ズーム"));
+    auto* field = dialog->findChild<QSpinBox*>();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->maximum(), 9940);
+    field->setValue(200);
+    seen = actions.Find(u"Zoom200Action")->isChecked() && !actions.Find(u"ZoomStretchAction")->isChecked();
+    dialog->reject();
+  });
+  EXPECT_TRUE(actions.Execute(u"ZoomInputAction"));
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(actions.Find(u"ZoomStretchAction")->isChecked());
+  EXPECT_EQ(form->ModalDepth(), 0);
 }
 
 TEST_F(FormActionsTest, SpaceOnAnEmptyStartAsksForAnAddress) {
