@@ -12,33 +12,11 @@ namespace {
 
 class WindowArrangementE2E : public test::ProgramE2E {
  protected:
-  void TearDown() override {
-    if (windowManager_.state() != QProcess::NotRunning) {
-      windowManager_.terminate();
-      windowManager_.waitForFinished(5000);
-    }
-    ProgramE2E::TearDown();
-  }
-
   // A private X server of `screen` size with openbox managing it, and a
   // private session bus; false when something is missing.
   bool StartDesktop(const QString& screen) {
-    if (!UseXServer({"openbox", "xdotool", "xwininfo", "xprop", "dbus-daemon"}, screen)) return false;
-    if (UsePrivateBus().isEmpty()) return false;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(X()->Display()));
-    env.insert(QStringLiteral("HOME"), tmp_.MakeFolder(QStringLiteral("home")));
-    windowManager_.setProcessEnvironment(env);
-    windowManager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    // The window manager is up once it names its check window on the root.
-    return windowManager_.waitForStarted(10000) &&
-           WaitFor(
-               [this] {
-                 return X()
-                     ->Query(QStringLiteral("xprop"), QStringLiteral("-root _NET_SUPPORTING_WM_CHECK"))
-                     .contains(QStringLiteral("window id"));
-               },
-               15000);
+    return UseXServer({"openbox", "xdotool", "xwininfo", "xprop", "dbus-daemon"}, screen) &&
+           X()->StartWindowManager() && !UsePrivateBus().isEmpty();
   }
 
   // The program's main window, empty until the window manager has framed it.
@@ -72,8 +50,6 @@ class WindowArrangementE2E : public test::ProgramE2E {
   static std::string Describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
   }
-
-  QProcess windowManager_;
 };
 
 TEST_F(WindowArrangementE2E, TwoPlayersTiledSideBySideTakeTheHalvesOfTheScreen) {
