@@ -1,7 +1,8 @@
 #pragma once
 // The "General" values whose behaviour belongs to the main window's parts:
 // the media keys (keys in the window and the MPRIS service), the control
-// form, the on-screen display and staying on top. The settings binding sets
+// form, the on-screen display, staying on top and snapping the window to
+// edges. The settings binding sets
 // them; the window's parts follow them.
 #include <cstdint>
 
@@ -20,6 +21,9 @@ struct FormSettings {
   PushedValue<uint8_t> FullScreenOption{3};
   // Sizing the window to the picture keeps the display panel's centre.
   PushedValue<bool> ResizeCenter{true};
+  PushedValue<bool> Snap{false};
+  // Snapping measures from the inside of the window frame.
+  PushedValue<bool> SafeInner{true};
 };
 
 }  // namespace lorvo

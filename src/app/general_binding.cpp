@@ -123,6 +123,8 @@ const std::array kBindings = {
     LORVO_BIND_GEOMETRY(Aspect, GI{&GeometryValues::AspectX, &GeneralSettings::AspectX},
                         GI{&GeometryValues::AspectY, &GeneralSettings::AspectY}),
     LORVO_BIND_GEOMETRY(AspectVideo, GB{&GeometryValues::AspectVideo, &GeneralSettings::AspectVideo}),
+    LORVO_BIND_PUSH(Snap, o.form.Snap),
+    LORVO_BIND_PUSH(SafeInner, o.form.SafeInner),
     Binding{GeneralGroup::SeekMode,
             [](const GeneralSettings& v, GeneralOwners& o) { o.seekBar.SetSeekMode(v.SeekMode); },
             [](GeneralSettings& v, const GeneralOwners& o) { v.SeekMode = o.seekBar.SeekMode(); }},

@@ -27,6 +27,7 @@ forbidden = {
     'playback/': ('app/', 'tools/', 'controls/'),
     'input/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'controls/'),
     'platform/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'input/', 'settings/'),
+    'system/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'controls/', 'settings/', 'platform/'),
 }
 
 faults = []

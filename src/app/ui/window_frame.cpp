@@ -9,6 +9,7 @@
 #include "app/ui/playing_window.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
+#include "app/ui/window_manager.h"
 #include "app/ui/window_states.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
@@ -42,7 +43,8 @@ WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstIn
   drop_ = std::make_unique<WindowDrop>(DropTargets{
       &form, list, [&session] { return session.Ready() && session.Actions().Modal().Depth() == 0; },
       [&session] { return TrackCommands(session.List(), session.Player(), session.Startup().ProgramFolder); },
-      [forceForeground = std::move(forceForeground)] { forceForeground(); }});
+      [forceForeground] { forceForeground(); }});
+  manager_ = std::make_unique<TWindowManager>(form, session, *states_, std::move(forceForeground));
   sections_ = std::make_unique<Sections>(*layout_, *states_);
 
   SettingsStore& store = session.Store();

@@ -1,7 +1,8 @@
 #pragma once
 // The window-level behaviour of the main window gathered in one place: its
-// look and layout ("Control"), its state ("Window"), dropped files, and the
-// system menu, help and about commands. The form creates it after the
+// look and layout ("Control"), its state ("Window"), dropped files, the
+// system menu, help and about commands, and its place among the other
+// players (arrangement and snapping). The form creates it after the
 // settings file is loaded; it reads its sections then and at the first
 // paint, and the settings store writes them at exit.
 #include <QStringList>
@@ -14,6 +15,7 @@ namespace lorvo {
 
 class PlayingWindow;
 class Session;
+class TWindowManager;
 class WindowCommands;
 class WindowDrop;
 class WindowStates;
@@ -41,6 +43,7 @@ class WindowFrame {
   std::unique_ptr<PlayingWindow> playing_;
   std::unique_ptr<WindowCommands> commands_;
   std::unique_ptr<WindowDrop> drop_;
+  std::unique_ptr<TWindowManager> manager_;
   std::unique_ptr<Sections> sections_;
 };
 

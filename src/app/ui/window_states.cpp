@@ -69,6 +69,11 @@ void WindowStates::Restore() {
   form_.showNormal();
 }
 
+void WindowStates::Minimise() {
+  SetFullScreen(false);
+  form_.showMinimized();
+}
+
 void WindowStates::WireActions() {
   const ActionCatalogue::HandlerRow rows[] = {
       {"FullScreenAction",
@@ -77,11 +82,7 @@ void WindowStates::WireActions() {
          SetFullScreen(actions_.ToggleState(sender, form_.isFullScreen()));
        }},
       {"RestoreAction", [this](QAction*) { Restore(); }},
-      {"MinimizeAction",
-       [this](QAction*) {
-         SetFullScreen(false);
-         form_.showMinimized();
-       }},
+      {"MinimizeAction", [this](QAction*) { Minimise(); }},
       {"MaximizeAction",
        [this](QAction*) {
          SetFullScreen(false);

@@ -34,6 +34,7 @@ class WindowStates : public QObject, public SectionOwner<WindowSettings> {
   using FullScreenWrap = std::function<void(bool on, const std::function<void()>& switchWindow)>;
   void SetFullScreenWrap(FullScreenWrap wrap) { wrap_ = std::move(wrap); }
   void Restore();
+  void Minimise();
   // A minimised window comes back to the state it had before.
   void Unminimise();
 

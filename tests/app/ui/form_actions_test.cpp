@@ -53,11 +53,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"CascadeAction", kPicture},
-    {"TileOrizontalAction", kPicture},
-    {"TileVerticalAction", kPicture},
-    {"AllMinimizeAction", kPicture},
-    {"ForegroundAction", kPicture},
     {"SaveImageAction", kMarksAndPictures},
     {"PrintImageAction", kMarksAndPictures},
     {"PrintImageAsAction", kMarksAndPictures},

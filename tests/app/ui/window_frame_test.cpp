@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include "core/message_table.h"
+#include "app/form_settings.h"
 #include "app/session.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
@@ -337,6 +338,35 @@ TEST_F(WindowFrameTest, AMinimisedWindowComesBackWhenATrackIsReadyWithAutoRestor
     session->Close();
     Remove();
   }
+}
+
+TEST_F(WindowFrameTest, SnappingFollowsTheStoredSettingsAndTheyAreWrittenBack) {
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\nSnap=1\r\nSafeInner=0\r\n");
+  Make();
+  ShowAndStart();
+  EXPECT_TRUE(session->Form().Snap.Value());
+  EXPECT_FALSE(session->Form().SafeInner.Value());
+  session->Form().Snap.Set(false);
+  session->Form().SafeInner.Set(true);
+  session->Close();
+  EXPECT_FALSE(SavedFile().ReadBool(u"General", u"Snap", true));
+  EXPECT_TRUE(SavedFile().ReadBool(u"General", u"SafeInner", false));
+}
+
+TEST_F(WindowFrameTest, ForegroundRestoresAMinimisedWindowLeavingFullScreenThenBringsItForward) {
+  Make();
+  ShowAndStart();
+  ActionCatalogue& actions = session->Actions();
+  EXPECT_TRUE(actions.Execute(QStringLiteral("ForegroundAction")));
+  EXPECT_EQ(foregrounds, 1);
+  EXPECT_EQ(form->windowState(), Qt::WindowNoState);
+
+  form->setWindowState(Qt::WindowFullScreen | Qt::WindowMinimized);
+  ASSERT_TRUE(form->isMinimized());
+  EXPECT_TRUE(actions.Execute(QStringLiteral("ForegroundAction")));
+  EXPECT_EQ(foregrounds, 2);
+  EXPECT_FALSE(form->isMinimized());
+  EXPECT_FALSE(form->isFullScreen());
 }
 
 TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
