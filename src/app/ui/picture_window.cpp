@@ -151,6 +151,7 @@ void PictureWindowSide::SwitchFullScreen(bool on, const std::function<void()>& s
     if (!(fullScreenOptions_ & fsHideControls) && !controlsWereHidden_)
       panel -= parts_.Form.size() - parts_.Panel.size();
   }
+  parts_.SuspendSnapping();
   switchWindow();
   if (fullScreenOptions_ & fsHideControls) parts_.HideControls(on || controlsWereHidden_);
   if (on)
@@ -189,6 +190,7 @@ void PictureWindowSide::FitOnce(bool trackStart) {
   const WindowFitResult fit = FitWindow(input);
   if (fit.Panel != parts_.Panel.size()) HoldZoom(fit.Panel);
   if (fit.Frame != input.Frame) {
+    parts_.SuspendSnapping();
     // Where the window system places windows itself (Wayland), only the size changes.
     if (QGuiApplication::platformName() != QLatin1String("wayland")) form.move(fit.Frame.topLeft());
     form.resize(fit.Frame.size() - (input.Frame.size() - form.size()));

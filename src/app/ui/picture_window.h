@@ -39,6 +39,8 @@ class PictureWindowSide : public QObject, public PictureWindow {
     std::function<bool()> ControlsHidden;
     std::function<void(bool hidden)> HideControls;
     std::function<void(const Message&)> ShowMessage;
+    // The next placement of the window is the program's own: no snapping.
+    std::function<void()> SuspendSnapping;
   };
   explicit PictureWindowSide(Parts parts);
 

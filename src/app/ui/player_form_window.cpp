@@ -16,6 +16,7 @@
 #include "app/ui/status_bar_panels.h"
 #include "app/ui/status_bar_wiring.h"
 #include "app/ui/window_frame.h"
+#include "app/ui/window_manager.h"
 #include "app/ui/window_states.h"
 #include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
@@ -54,7 +55,8 @@ void TPlayerForm::WirePicture() {
                                     [this] { return session_->Form().FullScreenOption.Value(); },
                                     [this] { return controlsHidden_; },
                                     [this](bool hidden) { SetControlsHidden(hidden); },
-                                    [this](const Message& message) { messages_->Show(message); }});
+                                    [this](const Message& message) { messages_->Show(message); },
+                                    [this] { frame_->Manager().SuspendSnapping(); }});
   frame_->States().SetFullScreenWrap(
       [this](bool on, const std::function<void()>& switchWindow) { picture_->SwitchFullScreen(on, switchWindow); });
   new PictureDrags({*this, *display_, *actions_, picture_->Controls(),

@@ -55,6 +55,8 @@ TWindowManager::TWindowManager(QMainWindow& form, Session& session, WindowStates
 
 TWindowManager::~TWindowManager() = default;
 
+void TWindowManager::SuspendSnapping() { snapping_->SuspendUntilSettled(); }
+
 void TWindowManager::Foreground() {
   // As the restore command does, leaving full screen first.
   if (form_.isMinimized()) states_.Restore();

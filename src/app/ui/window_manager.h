@@ -20,6 +20,8 @@ class TWindowManager {
  public:
   TWindowManager(QMainWindow& form, Session& session, WindowStates& states, std::function<bool()> forceForeground);
   ~TWindowManager();
+  // The window placed by the program is not snapped when it settles.
+  void SuspendSnapping();
 
  private:
   void Foreground();

@@ -36,7 +36,9 @@ void WindowSnapping::Settle() {
   const bool normal = form_.isVisible() && form_.windowState() == Qt::WindowNoState;
   const Placement now = Now();
   const Placement was = std::exchange(settled_, normal ? now : Placement());
-  if (!normal || was.Frame.isNull() || !settings_.Snap.Value() || !form_.screen()) return;
+  if (std::exchange(suspended_, false) || !normal || was.Frame.isNull() || !settings_.Snap.Value() ||
+      !form_.screen())
+    return;
 
   std::vector<SnapTarget> others;
   for (const auto& peer : peers_()) {

@@ -25,6 +25,9 @@ class WindowSnapping : public QObject {
 
   // `peers` gives the other players' windows.
   WindowSnapping(QMainWindow& form, const FormSettings& settings, std::function<InstanceList()> peers);
+  // The program places the window itself (sized to the picture, full
+  // screen): the placement it settles at next is taken as it is.
+  void SuspendUntilSettled() { suspended_ = true; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +45,8 @@ class WindowSnapping : public QObject {
   const FormSettings& settings_;
   std::function<InstanceList()> peers_;
   QTimer settle_;
-  Placement settled_;  // null until the window is shown, and while it is not in the normal state
+  Placement settled_;
+  bool suspended_ = false;  // null until the window is shown, and while it is not in the normal state
 };
 
 }  // namespace lorvo
