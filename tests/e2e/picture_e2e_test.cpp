@@ -86,6 +86,28 @@ TEST_F(PictureE2E, AnAnamorphicVideoShowsAtItsTrueShape) {
   EXPECT_TRUE(Exit(player));
 }
 
+// A sink that draws into its own window (ximagesink) gets a child window
+// covering exactly the picture: the same shape, and a paused zoom is drawn
+// again at its new size.
+TEST_F(PictureE2E, ASinkDrawingItselfShowsTheSameShapeAndAPausedZoom) {
+  ASSERT_FALSE(GreenClip().isEmpty());
+  WriteGeneral("RenderingMode=0\r\nVideoRenderer=2");
+  QProcess& player = Start({QStringLiteral("green.mkv")});
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
+  const auto shape = [](const QRect& r) { return r.height() > 0 ? double(r.width()) / r.height() : 0.0; };
+  QRect picture = GreenRect(ScreenWhen([&](const QImage& s) { return std::abs(shape(GreenRect(s)) - 16.0 / 9) < 0.02; }));
+  EXPECT_NEAR(shape(picture), 16.0 / 9, 0.02) << picture.width() << "x" << picture.height();
+  // Zoomed in, the picture covers the whole display: the frame shown while
+  // paused was made again at the window's new size, not left at the old one.
+  const QRect fitted = picture;
+  ASSERT_EQ(RunSender({QStringLiteral("/PauseAction"), QStringLiteral("/Zoom200Action")}), 0);
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: ズーム: 200%")));
+  picture = GreenRect(ScreenWhen([&](const QImage& s) { return GreenRect(s).height() > fitted.height() + 8; }));
+  EXPECT_GT(picture.height(), fitted.height() + 8);
+  EXPECT_EQ(picture.width(), fitted.width());
+  EXPECT_TRUE(Exit(player));
+}
+
 TEST_F(PictureE2E, AZoomedPictureMovesWithTheVideoPositionActions) {
   ASSERT_FALSE(MakeAnamorphic(QStringLiteral("bars.mkv"), QStringLiteral("pattern=smpte")).isEmpty());
   QProcess& player = Start({QStringLiteral("bars.mkv")});
