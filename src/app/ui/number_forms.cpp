@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "controls/track_bar_ex.h"
+#include "controls/up_down_edit.h"
 
 namespace lorvo {
 namespace {
@@ -25,10 +25,11 @@ QDialogButtonBox* Buttons(QDialog& dialog, const std::function<void()>& reset) {
   return buttons;
 }
 
-QSpinBox* Field(int min, int max, int value, QWidget* parent) {
-  auto* field = new QSpinBox(parent);
-  field->setRange(min, max);
-  field->setValue(value);
+TUpDownEdit* Field(int min, int max, int increment, int value, QWidget* parent) {
+  auto* field = new TUpDownEdit(parent);
+  field->SetRange(min, max);
+  field->SetIncrement(increment);
+  field->SetValue(value);
   return field;
 }
 
@@ -36,7 +37,8 @@ QSpinBox* Field(int min, int max, int value, QWidget* parent) {
 
 TNumberForm::TNumberForm(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(setup) {
   setWindowTitle(setup.Caption);
-  field_ = Field(setup.Min, setup.Max, setup.Value, this);
+  constexpr int kNumberStep = 10;
+  field_ = Field(setup.Min, setup.Max, kNumberStep, setup.Value, this);
   bar_ = new TTrackBarEx(this);
   bar_->setOrientation(Qt::Horizontal);
   bar_->setRange(setup.BarMin, setup.BarMax);
@@ -46,20 +48,20 @@ TNumberForm::TNumberForm(const Setup& setup, QWidget* parent) : QDialog(parent),
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(field_);
   layout->addWidget(bar_);
-  layout->addWidget(Buttons(*this, [this] { field_->setValue(setup_.ResetValue); }));
-  connect(field_, &QSpinBox::valueChanged, this, &TNumberForm::Changed);
+  layout->addWidget(Buttons(*this, [this] { field_->SetValue(setup_.ResetValue); }));
+  connect(field_, &TUpDownEdit::Changed, this, [this] { Changed(field_->Value()); });
   connect(bar_, &QSlider::valueChanged, this, [this](int value) {
-    if (!writing_) field_->setValue(value);
+    if (!writing_) field_->SetValue(value);
   });
 }
 
-int TNumberForm::Value() const { return field_->value(); }
+int TNumberForm::Value() const { return field_->Value(); }
 
 void TNumberForm::Changed(int value) {
   if (writing_) return;
   const int shown = setup_.Apply ? setup_.Apply(value) : value;
   writing_ = true;
-  field_->setValue(shown);
+  field_->SetValue(shown);
   bar_->setValue(shown);
   writing_ = false;
 }
@@ -67,8 +69,9 @@ void TNumberForm::Changed(int value) {
 TRatioForm::TRatioForm(const Setup& setup, QWidget* parent) : QDialog(parent), setup_(setup) {
   setWindowTitle(setup.Caption);
   constexpr int kMax = 9999;
-  x_ = Field(1, kMax, setup.Value.width(), this);
-  y_ = Field(1, kMax, setup.Value.height(), this);
+  x_ = Field(1, kMax, 1, setup.Value.width(), this);
+  y_ = Field(1, kMax, 1, setup.Value.height(), this);
+  for (TUpDownEdit* field : {x_, y_}) field->SetMaxLength(4);
   auto* row = new QHBoxLayout;
   row->addWidget(x_);
   row->addWidget(new QLabel(QStringLiteral(":"), this));
@@ -77,13 +80,13 @@ TRatioForm::TRatioForm(const Setup& setup, QWidget* parent) : QDialog(parent), s
   layout->addLayout(row);
   layout->addWidget(Buttons(*this, [this] {
     const QSignalBlocker blockX(x_), blockY(y_);
-    x_->setValue(setup_.ResetValue.width());
-    y_->setValue(setup_.ResetValue.height());
-    if (setup_.Apply) setup_.Apply(x_->value(), y_->value());
+    x_->SetValue(setup_.ResetValue.width());
+    y_->SetValue(setup_.ResetValue.height());
+    if (setup_.Apply) setup_.Apply(x_->Value(), y_->Value());
   }));
-  for (QSpinBox* field : {x_, y_})
-    connect(field, &QSpinBox::valueChanged, this, [this] {
-      if (setup_.Apply) setup_.Apply(x_->value(), y_->value());
+  for (TUpDownEdit* field : {x_, y_})
+    connect(field, &TUpDownEdit::Changed, this, [this] {
+      if (setup_.Apply) setup_.Apply(x_->Value(), y_->Value());
     });
 }
 

@@ -6,11 +6,10 @@
 #include <QDialog>
 #include <functional>
 
-class QSpinBox;
-
 namespace lorvo {
 
 class TTrackBarEx;
+class TUpDownEdit;
 
 class TNumberForm : public QDialog {
   Q_OBJECT
@@ -31,7 +30,7 @@ class TNumberForm : public QDialog {
  private:
   void Changed(int value);
   Setup setup_;
-  QSpinBox* field_;
+  TUpDownEdit* field_;
   TTrackBarEx* bar_;
   bool writing_ = false;
 };
@@ -50,8 +49,8 @@ class TRatioForm : public QDialog {
 
  private:
   Setup setup_;
-  QSpinBox* x_;
-  QSpinBox* y_;
+  TUpDownEdit* x_;
+  TUpDownEdit* y_;
 };
 
 }  // namespace lorvo

@@ -10,11 +10,11 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSet>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTimer>
 
 #include "app/ui/number_forms.h"
+#include "controls/up_down_edit.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
@@ -352,10 +352,10 @@ TEST_F(FormActionsTest, TheZoomDialogAppliesAtOnceAndCancelRestores) {
     auto* dialog = qobject_cast<TNumberForm*>(QApplication::activeModalWidget());
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ズーム"));
-    auto* field = dialog->findChild<QSpinBox*>();
+    auto* field = dialog->findChild<TUpDownEdit*>();
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->maximum(), 9940);
-    field->setValue(200);
+    EXPECT_EQ(field->MaxValue(), 9940);
+    field->SetValue(200);
     seen = actions.Find(u"Zoom200Action")->isChecked() && !actions.Find(u"ZoomStretchAction")->isChecked();
     dialog->reject();
   });
