@@ -374,6 +374,7 @@ PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
+PositionControl& Session::Position() { return parts_->position; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }

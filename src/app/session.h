@@ -20,6 +20,7 @@ class PlayHistory;
 class PlayList;
 class PlayOrder;
 class PlaybackControl;
+class PositionControl;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -82,6 +83,7 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  PositionControl& Position();
   PlayOrder& Order();
   // The tools menu's items.
   MenuFiller& ToolMenuFiller();

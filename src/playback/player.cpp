@@ -124,7 +124,11 @@ bool Player::OpenTrack(const ListEntry& entry, OpenMode mode) {
   return rendered;
 }
 
-bool Player::ReloadCurrent() { return IsMediaOpen(state_) && ReopenTrack(ListEntry(opened_)); }
+bool Player::ReloadCurrent() {
+  if (!IsMediaOpen(state_)) return false;
+  const QScopedValueRollback<bool> reloading(reloading_, true);
+  return ReopenTrack(ListEntry(opened_));
+}
 
 bool Player::ReopenTrack(const ListEntry& entry) {
   const SavedState left{state_, Position(), selEnd_, selStart_};

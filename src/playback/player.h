@@ -71,6 +71,8 @@ class Player : public QObject, public TrackPlayer {
   bool OpenCurrent();
   // Closes and opens the current track again, keeping where and how it played.
   bool ReloadCurrent();
+  // True while ReloadCurrent closes and opens the track again.
+  bool Reloading() const { return reloading_; }
   // Closes the track; the play list keeps or forgets its current entry.
   void CloseCurrent();
   bool RunPlayback();
@@ -152,6 +154,7 @@ class Player : public QObject, public TrackPlayer {
   int32_t selEnd_ = 0;
   int32_t shownPosition_ = -1;
   bool dragging_ = false;
+  bool reloading_ = false;
   // The entry the open track was opened as: the play list names the next
   // track before this one is left.
   ListEntry opened_;

@@ -40,6 +40,7 @@
 #include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
+#include "playback/seek_marks.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
 #include "playlist/file_types.h"
@@ -205,6 +206,10 @@ void TPlayerForm::WirePlayer() {
     else
       QApplication::restoreOverrideCursor();
   });
+  new SeekMarks(*actions_, player, session_->Position(),
+                {[this](const QString& question) { return ports_->AskWarning(question); },
+                 [this](const Message& message) { messages_->Show(message); }},
+                this);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)
