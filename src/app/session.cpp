@@ -24,7 +24,7 @@
 #include "playback/player_toggles.h"
 #include "playback/position_control.h"
 #include "playback/seek_bar_control.h"
-#include "playback/selection_edges.h"
+#include "playback/selection_control.h"
 #include "playback/skips.h"
 #include "playback/track_end.h"
 #include "playback/video_geometry.h"
@@ -135,17 +135,17 @@ class PlayListCommands : public CommandTarget {
 // a track with a length is open.
 class PlayerSwitches : public SwitchPlayer {
  public:
-  explicit PlayerSwitches(lorvo::Player& player) : player_(player), edges_(player) {}
-  void SetSelection(int32_t startMs, int32_t endMs) override { player_.SetSelection(startMs, endMs); }
-  void SetSelStart(int32_t ms) override { edges_.SetSelStart(ms); }
-  void SetSelEnd(int32_t ms) override { edges_.SetSelEnd(ms); }
+  PlayerSwitches(lorvo::Player& player, SelectionControl& selection) : player_(player), selection_(selection) {}
+  void SetSelection(int32_t startMs, int32_t endMs) override { selection_.SetSelection(startMs, endMs); }
+  void SetSelStart(int32_t ms) override { selection_.SetSelStart(ms); }
+  void SetSelEnd(int32_t ms) override { selection_.SetSelEnd(ms); }
   void SeekTo(int32_t ms) override {
     if (IsMediaOpen(player_.State()) && player_.PlayLength() > 0) player_.SeekTo(ms);
   }
 
  private:
   lorvo::Player& player_;
-  SelectionEdges edges_;
+  SelectionControl& selection_;
 };
 
 // The settings files name actions; the catalogue numbers them.
@@ -258,7 +258,8 @@ struct Session::Parts {
         playerToggles(actions, player.Settings(), [&ui](const Message& message) { ui.ShowMessage(message); }),
         commands(list),
         switchActions(actions),
-        playerSwitches(player),
+        selection(actions, player, [&ui](const Message& message) { ui.ShowMessage(message); }),
+        playerSwitches(player, selection),
         switches(switchActions, playerSwitches, registration, list.Settings().ResumeMode),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
         position(player, graph, seek),
@@ -322,6 +323,7 @@ struct Session::Parts {
   PlayerToggles playerToggles;
   PlayListCommands commands;
   CatalogueSwitchActions switchActions;
+  SelectionControl selection;
   PlayerSwitches playerSwitches;
   NoShellRegistration registration;
   CommandLineSwitches switches;

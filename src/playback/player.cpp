@@ -168,8 +168,11 @@ bool Player::StopPlayback(bool rewind) {
 void Player::SetSelection(int32_t start, int32_t end) {
   // An empty or inverted range clears the selection.
   if (end <= 0 || end <= start) start = end = 0;
-  selStart_ = std::max(start, 0);
+  start = std::max(start, 0);
+  if (start == selStart_ && end == selEnd_) return;
+  selStart_ = start;
   selEnd_ = end;
+  emit SelectionChanged(selStart_, selEnd_);
 }
 
 void Player::SeekTo(int32_t ms) {

@@ -110,6 +110,8 @@ class Player : public QObject, public TrackPlayer {
   // The position jumped to ms: a seek, a skip, a step back, not playing on.
   void Seeked(int32_t ms);
   void LengthChanged(int32_t ms);  // the seek bar's range; 0 disables it
+  // Both 0: none. The seek bar draws it.
+  void SelectionChanged(int32_t startMs, int32_t endMs);
   void ActionsEnabled(lorvo::PlayerActions family, bool enabled);
   void PauseShown(bool pausePicture);  // PlayOrPauseAction's picture
   void BusyChanged(bool busy);

@@ -3,6 +3,8 @@
 // noticed at the next start.
 #include <signal.h>
 
+#include <QRegularExpression>
+
 #include "program_fixture.h"
 
 namespace lorvo {
@@ -41,6 +43,26 @@ TEST_F(PlayerWindowE2E, ShowsTheVideoItPlaysAndTheSeekBarMoves) {
   ASSERT_FALSE(screen.isNull());
   // The colour bars are drawn scaled into the display: a good part of it yellow.
   EXPECT_GT(YellowPixels(screen), 2000);
+  EXPECT_TRUE(Exit(player));
+}
+
+// A selection given on the command line loops: for six seconds of playing,
+// the time shown stays from 2 to 4 seconds and comes back to 2.
+TEST_F(PlayerWindowE2E, ASelectionFromTheCommandLineRepeatsInsideItself) {
+  ASSERT_FALSE(MakeClip(QStringLiteral("e/loop.webm"), 250).isEmpty());
+  QProcess& player = Start({QStringLiteral("e/loop.webm"), QStringLiteral("/SelStart"), QStringLiteral("2000"),
+                            QStringLiteral("/SelEnd"), QStringLiteral("4000")});
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
+  const qsizetype from = Log(player).size();
+  QDeadlineTimer sixSeconds(6000);
+  while (!sixSeconds.hasExpired()) QThread::msleep(100);
+  static const QRegularExpression panel(QStringLiteral("panel 1: 00:(\\d\\d)/00:10"));
+  QList<int> seconds;
+  for (auto match = panel.globalMatch(Log(player).mid(from)); match.hasNext();) seconds << match.next().captured(1).toInt();
+  ASSERT_GE(seconds.size(), 3) << Log(player).toStdString();
+  for (int second : seconds) EXPECT_TRUE(second >= 2 && second <= 4) << second;
+  // It went round: 2 seconds shown again after a later time.
+  EXPECT_GE(seconds.count(2), 2) << Log(player).toStdString();
   EXPECT_TRUE(Exit(player));
 }
 

@@ -195,6 +195,12 @@ void TPlayerForm::WirePlayer() {
   connect(&player, &Player::PositionChanged, this, [this, &player](int32_t ms) {
     seekBar_->setValue(SeekBarValue(ms, player.PlayLength()));
   });
+  // The seek bar draws the selection on its own scale.
+  connect(&player, &Player::SelectionChanged, this, [this, &player](int32_t start, int32_t end) {
+    seekBar_->SetSelStart(SeekBarValue(start, player.PlayLength()));
+    seekBar_->SetSelEnd(SeekBarValue(end, player.PlayLength()));
+    seekBar_->SetShowSelRange(end > start);
+  });
   connect(&player, &Player::TitleChanged, this, &TPlayerForm::ShowTitle);
   connect(&player, &Player::ErrorShown, this, [this](int32_t result) {
     qCDebug(lcPlayer).noquote() << "error:" << QString::number(quint32(result), 16);
