@@ -377,6 +377,7 @@ lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PositionControl& Session::Position() { return parts_->position; }
+SelectionControl& Session::Selection() { return parts_->selection; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }

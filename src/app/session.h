@@ -21,6 +21,7 @@ class PlayList;
 class PlayOrder;
 class PlaybackControl;
 class PositionControl;
+class SelectionControl;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -84,6 +85,7 @@ class Session {
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
   PositionControl& Position();
+  SelectionControl& Selection();
   PlayOrder& Order();
   // The tools menu's items.
   MenuFiller& ToolMenuFiller();

@@ -128,7 +128,8 @@ void TPlayerForm::WireActions() {
   const std::pair<QWidget*, const char*> contextMenus[] = {
       {display_, "DisplayMenu"}, {listBox_, "ListBoxMenu"}, {seekBar_, "SeekBarMenu"}};
   for (const auto& [control, menu] : contextMenus) menus_->AttachContextMenu(control, QLatin1String(menu));
-  WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar());
+  WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar(), session_->Selection(),
+                  [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
   new ListActionWindow(*session_, *ports_, *this);
   new ListBoxActions(*actions_, session_->List(), *listBox_, this);
