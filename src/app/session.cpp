@@ -378,6 +378,7 @@ ActionCatalogue& Session::Actions() { return parts_->actions; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PositionControl& Session::Position() { return parts_->position; }
 SelectionControl& Session::Selection() { return parts_->selection; }
+TSeekControl& Session::Seek() { return parts_->seek; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }

@@ -22,6 +22,7 @@ class PlayOrder;
 class PlaybackControl;
 class PositionControl;
 class SelectionControl;
+class TSeekControl;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -86,6 +87,7 @@ class Session {
   SeekBarControl& SeekBar();
   PositionControl& Position();
   SelectionControl& Selection();
+  TSeekControl& Seek();
   PlayOrder& Order();
   // The tools menu's items.
   MenuFiller& ToolMenuFiller();

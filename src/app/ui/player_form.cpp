@@ -35,6 +35,7 @@
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
 #include "app/ui/seek_bar_menu.h"
+#include "app/ui/time_form.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -217,6 +218,7 @@ void TPlayerForm::WirePlayer() {
                 {[this](const QString& question) { return ports_->AskWarning(question); },
                  [this](const Message& message) { messages_->Show(message); }},
                 this);
+  new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)

@@ -56,7 +56,6 @@ constexpr Awaited kAwaited[] = {
     {"SaveImageAction", kMarksAndPictures},
     {"PrintImageAction", kMarksAndPictures},
     {"PrintImageAsAction", kMarksAndPictures},
-    {"SeekInputAction", kMarksAndPictures},
     {"ClipPositionAction", kMarksAndPictures},
     {"ClipImageAction", kMarksAndPictures},
     {"SaveImageAsAction", kMarksAndPictures},
