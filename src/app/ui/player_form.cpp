@@ -36,6 +36,7 @@
 #include "app/ui/window_ports.h"
 #include "app/ui/seek_bar_menu.h"
 #include "app/ui/time_form.h"
+#include "app/ui/clipboard_actions.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -219,6 +220,7 @@ void TPlayerForm::WirePlayer() {
                  [this](const Message& message) { messages_->Show(message); }},
                 this);
   new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
+  new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)

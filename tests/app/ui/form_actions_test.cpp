@@ -56,7 +56,6 @@ constexpr Awaited kAwaited[] = {
     {"SaveImageAction", kMarksAndPictures},
     {"PrintImageAction", kMarksAndPictures},
     {"PrintImageAsAction", kMarksAndPictures},
-    {"ClipPositionAction", kMarksAndPictures},
     {"ClipImageAction", kMarksAndPictures},
     {"SaveImageAsAction", kMarksAndPictures},
     {"RateUpAction", kSoundSpeedColour},
