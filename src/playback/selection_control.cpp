@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/message_table.h"
+#include "engine/position_text.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
 
@@ -40,7 +41,12 @@ void SelectionControl::WireActions() {
   actions_.SetHandlers(rows);
 }
 
+// The selection lies on the seek bar's scale: its edges are as fine as one
+// step of the bar, and without a length there is none.
 void SelectionControl::SetSelection(int32_t startMs, int32_t endMs) {
+  const int32_t length = player_.PlayLength();
+  startMs = SeekBarPosition(SeekBarValue(startMs, length), length);
+  endMs = SeekBarPosition(SeekBarValue(endMs, length), length);
   if (startMs == player_.SelStart() && endMs == player_.SelEnd()) return;
   player_.SetSelection(startMs, endMs);
   if (player_.HasSelection()) {

@@ -20,8 +20,8 @@ class SelectionControl : public QObject {
   SelectionControl(ActionCatalogue& actions, Player& player, std::function<void(const Message&)> showMessage,
                    QObject* parent = nullptr);
 
-  // An empty or inverted range clears it. A position outside the new range
-  // moves to its start.
+  // Edges fall on the seek bar's steps; an empty or inverted range clears
+  // it. A position outside the new range moves to its start.
   void SetSelection(int32_t startMs, int32_t endMs);
   // A start at or after the end stretches the end to the track's; an end at
   // or before the start moves the start to the track's.

@@ -30,6 +30,15 @@ TEST_F(SelectionControlTest, EdgesKeepToTheTrackAndAnEmptyRangeIsNone) {
   EXPECT_EQ(shown.last(), QStringLiteral("再生範囲解除"));
 }
 
+TEST_F(SelectionControlTest, EdgesFallOnTheSeekBarsStepsAndNothingOpenHasNone) {
+  selection.SetSelection(1000, 5000);  // nothing open: no length
+  EXPECT_FALSE(player.HasSelection());
+  Open(longVideo);  // an hour: one step of the bar is 360 ms
+  selection.SetSelection(1000, 5000);
+  EXPECT_EQ(player.SelStart(), 1080);
+  EXPECT_EQ(player.SelEnd(), 5040);
+}
+
 TEST_F(SelectionControlTest, APositionOutsideTheNewRangeMovesToItsStart) {
   Open(video);
   PausedAt(8000);
