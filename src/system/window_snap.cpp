@@ -32,52 +32,37 @@ void Shift(Edges& p, int dx, int dy) {
   p.Bottom += dy;
 }
 
-// Same sides: left to left, right to right, top to top, bottom to bottom.
-void AlignEdges(Edges& p, const Edges& o, const Moving* resize) {
+// P's edges near their targets take them, where P and the other window O
+// overlap across: each moving edge on a resize, else the whole window by the
+// first edge that is near (left before right, top before bottom).
+void SnapTo(Edges& p, const Edges& o, const Edges& target, const Moving* resize) {
   if (VerticalOverlap(p, o)) {
     if (resize) {
-      if (resize->Left && Near(p.Left, o.Left)) p.Left = o.Left;
-      if (resize->Right && Near(p.Right, o.Right)) p.Right = o.Right;
-    } else if (Near(p.Left, o.Left)) {
-      Shift(p, o.Left - p.Left, 0);
-    } else if (Near(p.Right, o.Right)) {
-      Shift(p, o.Right - p.Right, 0);
+      if (resize->Left && Near(p.Left, target.Left)) p.Left = target.Left;
+      if (resize->Right && Near(p.Right, target.Right)) p.Right = target.Right;
+    } else if (Near(p.Left, target.Left)) {
+      Shift(p, target.Left - p.Left, 0);
+    } else if (Near(p.Right, target.Right)) {
+      Shift(p, target.Right - p.Right, 0);
     }
   }
   if (HorizontalOverlap(p, o)) {
     if (resize) {
-      if (resize->Top && Near(p.Top, o.Top)) p.Top = o.Top;
-      if (resize->Bottom && Near(p.Bottom, o.Bottom)) p.Bottom = o.Bottom;
-    } else if (Near(p.Top, o.Top)) {
-      Shift(p, 0, o.Top - p.Top);
-    } else if (Near(p.Bottom, o.Bottom)) {
-      Shift(p, 0, o.Bottom - p.Bottom);
+      if (resize->Top && Near(p.Top, target.Top)) p.Top = target.Top;
+      if (resize->Bottom && Near(p.Bottom, target.Bottom)) p.Bottom = target.Bottom;
+    } else if (Near(p.Top, target.Top)) {
+      Shift(p, 0, target.Top - p.Top);
+    } else if (Near(p.Bottom, target.Bottom)) {
+      Shift(p, 0, target.Bottom - p.Bottom);
     }
   }
 }
 
+// Same sides: left to left, right to right, top to top, bottom to bottom.
+void AlignEdges(Edges& p, const Edges& o, const Moving* resize) { SnapTo(p, o, o, resize); }
+
 // Opposite sides: the window docks beside or below the other one.
-void Dock(Edges& p, const Edges& o, const Moving* resize) {
-  if (VerticalOverlap(p, o)) {
-    if (resize) {
-      if (resize->Left && Near(p.Left, o.Right)) p.Left = o.Right;
-      if (resize->Right && Near(p.Right, o.Left)) p.Right = o.Left;
-    } else if (Near(p.Left, o.Right)) {
-      Shift(p, o.Right - p.Left, 0);
-    } else if (Near(p.Right, o.Left)) {
-      Shift(p, o.Left - p.Right, 0);
-    }
-  }
-  if (!HorizontalOverlap(p, o)) return;
-  if (resize) {
-    if (resize->Top && Near(p.Top, o.Bottom)) p.Top = o.Bottom;
-    if (resize->Bottom && Near(p.Bottom, o.Top)) p.Bottom = o.Top;
-  } else if (Near(p.Top, o.Bottom)) {
-    Shift(p, 0, o.Bottom - p.Top);
-  } else if (Near(p.Bottom, o.Top)) {
-    Shift(p, 0, o.Top - p.Bottom);
-  }
-}
+void Dock(Edges& p, const Edges& o, const Moving* resize) { SnapTo(p, o, {o.Right, o.Bottom, o.Left, o.Top}, resize); }
 
 }  // namespace
 
