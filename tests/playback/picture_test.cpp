@@ -30,17 +30,17 @@ class RecordingWindow : public PictureWindow {
   QList<bool> fits;
 };
 
-class PictureTest : public ::testing::Test {
+// The player over the scripted engine, as the skips see it, with the
+// picture's geometry and actions on a 640×480 panel.
+class PictureTest : public test::SkipsFixture {
  protected:
   PictureTest() {
     // 720×480 at a pixel aspect of 8:9: a 4:3 picture.
     backend.AddMedia(dvd, {10 * kSecond, 0.04, QSize(720, 480), result::kOk, false, QSize(4, 3)});
-    backend.AddMedia(song, {10 * kSecond, 0.0, QSize()});
-    catalogue.SetGateOpen(true);
-    catalogue.SetInteractive(true);
     geometry.SetPanelSize(QSize(640, 480));
   }
 
+  // Opens and plays `file` as the only entry.
   void Open(const QString& file) {
     list.ClearList();
     list.AddTracks({file});
@@ -52,25 +52,9 @@ class PictureTest : public ::testing::Test {
     change(values);
     geometry.Restore(values);
   }
-  bool Run(const char* name) { return catalogue.Execute(QLatin1String(name)); }
-  QAction* Action(const char* name) { return catalogue.Find(QLatin1String(name)); }
   QRect Shown() const { return graph.DestinationRect(); }
 
-  test::TempFolder folder;
   QString dvd = folder.Write("dvd.mkv", "x");
-  QString song = folder.Write("song.mp3", "x");
-  FakeBackend backend;
-  TFilterGraph graph{backend};
-  test::FakeSources sources;
-  test::FakeHistory listHistory;
-  test::FakeRandom random;
-  test::FakeMessages listMessages;
-  FileTypes types;
-  test::QuietHistory history;
-  test::RecordingTrackEnd trackEnd;
-  PlayList list{sources, player, listHistory, random, listMessages};
-  Player player{graph, list, types, history, trackEnd};
-  ActionCatalogue catalogue;
   QStringList shown;  // the messages, by their status text
   VideoGeometry geometry{graph, [this](const Message& message) { shown << message.Status; }};
   RecordingWindow window;
