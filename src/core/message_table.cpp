@@ -112,6 +112,18 @@ constexpr std::array kWordingRows{
     WordingRow{Wording::FolderText, u"フォルダを選択してください。"},
     WordingRow{Wording::EmptyMenu, u"(なし)"},
     WordingRow{Wording::CancelButton, u"キャンセル"},
+    WordingRow{Wording::NoVideoToCapture, u"映像が含まれていないためキャプチャできません。"},
+    WordingRow{Wording::CannotCapture,
+               u"キャプチャすることができません。\r\n\r\n"
+               u"キャプチャできないファイルか、ビデオレンダラが対応していない可能性があります。\r\n"
+               u"ビデオレンダラを Old Video Renderer、Overlay Mixer 以外に変更すると改善することがあります。"},
+    WordingRow{Wording::CaptureWithFilterQuestion,
+               u"現在の設定ではキャプチャできません。\r\n\r\nキャプチャ専用フィルタを使用してキャプチャしますか？"},
+    WordingRow{Wording::ImageFolderMissingQuestion,
+               u"画像保存フォルダが存在しません。\r\n\r\n"
+               u"画像を保存するには画像保存フォルダを正しく設定する必要があります。\r\n"
+               u"画像保存フォルダの設定を行いますか？"},
+    WordingRow{Wording::ImageFolderText, u"画像保存フォルダを指定してください。"},
 };
 
 // Each table is indexed by its enumeration: rows stay in declaration order.
@@ -124,7 +136,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
 static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
-static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::CancelButton) + 1);
+static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::ImageFolderText) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
 

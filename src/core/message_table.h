@@ -134,6 +134,11 @@ enum class Wording {
   FolderText,
   EmptyMenu,     // the disabled item of an empty menu
   CancelButton,  // of the program's own dialogs
+  NoVideoToCapture,
+  CannotCapture,
+  CaptureWithFilterQuestion,
+  ImageFolderMissingQuestion,
+  ImageFolderText,
 };
 QString WordingText(Wording wording);
 

@@ -1,6 +1,7 @@
 #include "engine/fake_backend.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <utility>
@@ -171,6 +172,27 @@ void FakeBackend::ChangeVideoSize(const QSize& size, const QSize& pictureAspect)
   current_.videoSize = size;
   current_.pictureAspect = pictureAspect;
   emit VideoSizeChanged(size.width(), size.height());
+}
+
+// Like a real graph: the kept frame when a common filter keeps frames, the
+// shown one from every sink that shows a picture.
+QImage FakeBackend::KeptFrame() {
+  Record(QStringLiteral("KeptFrame"));
+  const bool keeps = std::any_of(lastRequest_.filters.cbegin(), lastRequest_.filters.cend(),
+                                 [](const CommonFilter& filter) { return filter.keepsFrames; });
+  return keeps ? Picture() : QImage();
+}
+
+QImage FakeBackend::CurrentImage() {
+  Record(QStringLiteral("CurrentImage"));
+  return lastRequest_.video.kind == VideoSinkKind::Null ? QImage() : Picture();
+}
+
+QImage FakeBackend::Picture() const {
+  if (!hasGraph_ || current_.videoSize.isEmpty()) return {};
+  QImage image(current_.videoSize, QImage::Format_RGB32);
+  image.fill(current_.picture);
+  return image;
 }
 
 QSize FakeBackend::PictureAspect() {

@@ -3,6 +3,7 @@
 // described, not decoded; time runs on the monotonic clock like a real graph;
 // every call is recorded.
 #include <QElapsedTimer>
+#include <QColor>
 #include <QHash>
 #include <QTimer>
 #include <atomic>
@@ -19,7 +20,8 @@ struct FakeMedia {
   int32_t result = result::kOk;
   // An address: Render returns at once and the test ends the preroll.
   bool prerolls = false;
-  QSize pictureAspect;          // empty: square pixels
+  QSize pictureAspect = {};     // empty: square pixels
+  QColor picture = Qt::gray;    // every frame is this colour
 };
 
 class FakeBackend : public MediaBackend {
@@ -59,6 +61,8 @@ class FakeBackend : public MediaBackend {
   QSize VideoSize() override;
   QSize PictureAspect() override;
   void RepaintVideo(const QSize& windowSize) override;
+  QImage KeptFrame() override;
+  QImage CurrentImage() override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;
@@ -71,6 +75,7 @@ class FakeBackend : public MediaBackend {
   void SetPosition(EngineTime position);
   void ScheduleEnd();
   void Open(const FakeMedia& media);
+  QImage Picture() const;
 
   QHash<QString, FakeMedia> media_;
   QStringList calls_;

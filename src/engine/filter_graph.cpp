@@ -205,6 +205,15 @@ void TFilterGraph::RemoveCommonFilter(const QString& name) {
   commonFilters_.removeIf([&](const CommonFilter& filter) { return filter.name == name; });
 }
 
+bool TFilterGraph::GetCurrentImage(QImage& image) {
+  QImage shown = HasGraph() ? backend_.CurrentImage() : QImage();
+  if (shown.isNull()) return false;
+  image = std::move(shown);
+  return true;
+}
+
+QImage TFilterGraph::KeptFrame() { return HasGraph() ? backend_.KeptFrame() : QImage(); }
+
 QStringList TFilterGraph::CommonFilterNames() const {
   QStringList names;
   for (const CommonFilter& filter : commonFilters_) names.append(filter.name);

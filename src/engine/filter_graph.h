@@ -129,6 +129,12 @@ class TFilterGraph : public QObject {
   void RemoveCommonFilter(const QString& name);
   QStringList CommonFilterNames() const;
 
+  // The picture the renderer shows; false, with image untouched, when it
+  // shows none or cannot hand it back.
+  bool GetCurrentImage(QImage& image);
+  // The last frame of the common filter that keeps frames; null without one.
+  QImage KeptFrame();
+
  signals:
   // The end of an address's preroll: true when its graph is built.
   void RenderComplete(bool rendered);

@@ -51,6 +51,8 @@ FrameDelivery::FrameDelivery(FrameStore* frames, bool colour) : frames_(frames) 
   connect(frames_, &FrameStore::TargetSizeChanged, this, &FrameDelivery::ApplyTargetSize);
 }
 
+VideoFrame FrameDelivery::Shown() const { return frames_->Peek(); }
+
 FrameDelivery::~FrameDelivery() {
   for (GstElement* element : {bin_, appSink_, sizeFilter_, balance_})
     if (element) gst_object_unref(element);

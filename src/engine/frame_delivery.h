@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include "engine/video_frame.h"
+
 namespace lorvo {
 
 class FrameStore;
@@ -19,6 +21,7 @@ class FrameDelivery : public QObject {
 
   GstElement* Sink() const { return bin_; }
   GstElement* Balance() const { return balance_; }  // null without colour
+  VideoFrame Shown() const;  // the frame the display holds
 
  private:
   void ApplyTargetSize();

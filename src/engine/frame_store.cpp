@@ -23,6 +23,11 @@ VideoFrame FrameStore::Current() const {
   return frame_;
 }
 
+VideoFrame FrameStore::Peek() const {
+  std::lock_guard lock(mutex_);
+  return frame_;
+}
+
 void FrameStore::Clear() {
   VideoFrame old;
   {

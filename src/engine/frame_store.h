@@ -25,6 +25,7 @@ class FrameStore : public QObject {
 
   void Put(VideoFrame frame);   // any thread
   VideoFrame Current() const;   // takes the pending mark
+  VideoFrame Peek() const;      // leaves it: the frame is not being shown
   void Clear();             // also tells the frames shown since the last one
 
   // The size the display shows frames at, so the renderer scales them once,

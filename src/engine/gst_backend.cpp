@@ -302,6 +302,10 @@ void GstBackend::RepaintVideo(const QSize& windowSize) {
   windowSize_ = windowSize;
 }
 
+QImage GstBackend::KeptFrame() { return pipeline_ ? sinks_->KeptFrame().ToImage() : QImage(); }
+
+QImage GstBackend::CurrentImage() { return pipeline_ ? sinks_->ShownFrame().ToImage() : QImage(); }
+
 bool GstBackend::ColorAvailable() { return pipeline_ && sinks_->ColorTarget(); }
 
 bool GstBackend::SetColor(const ColorValues& values) {

@@ -54,6 +54,8 @@ class GstBackend : public MediaBackend {
   QSize VideoSize() override;
   QSize PictureAspect() override;
   void RepaintVideo(const QSize& windowSize) override;
+  QImage KeptFrame() override;
+  QImage CurrentImage() override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
   bool SetVolume(int decibels) override;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/frame_delivery.h"
+#include "engine/frame_keeper.h"
 #include "engine/gst_color_balance.h"
 #include "engine/sound_output.h"
 
@@ -65,8 +66,10 @@ GstElement* Chained(const std::vector<GstElement*>& elements) {
 
 // The common filters under their names; a still image is held by imagefreeze
 // first, so every filter sees the picture repeated. A filter that cannot be
-// made is left out, as a missing one would be.
-GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage) {
+// made is left out, as a missing one would be. The last frame leaving a
+// filter that keeps frames is kept by `keeper`.
+GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage,
+                            std::unique_ptr<FrameKeeper>& keeper) {
   std::vector<GstElement*> chain;
   if (stillImage) chain.push_back(MakeElement("imagefreeze"));
   for (const CommonFilter& filter : filters) {
@@ -78,6 +81,11 @@ GstElement* MakeVideoFilter(const QList<CommonFilter>& filters, bool stillImage)
       continue;
     }
     gst_object_set_name(GST_OBJECT(bin), filter.name.toUtf8().constData());
+    if (filter.keepsFrames && !keeper)
+      if (GstPad* pad = gst_element_get_static_pad(bin, "src")) {
+        keeper = std::make_unique<FrameKeeper>(pad);
+        gst_object_unref(pad);
+      }
     chain.push_back(bin);
   }
   return Chained(chain);
@@ -130,7 +138,7 @@ GstSinks::GstSinks(GstElement* playbin, const RenderRequest& request, bool still
   flags &= ~kSoftColorBalance;
   if (frameDelivery_ || ownConverters_) flags |= kNativeVideo;
   g_object_set(playbin, "flags", flags, nullptr);
-  if (GstElement* filter = MakeVideoFilter(request.filters, stillImage))
+  if (GstElement* filter = MakeVideoFilter(request.filters, stillImage, frameKeeper_))
     g_object_set(playbin, "video-filter", filter, nullptr);
 
   // scaletempo keeps the pitch at other rates; the panorama carries the balance.
@@ -145,7 +153,7 @@ GstSinks::GstSinks(GstElement* playbin, const RenderRequest& request, bool still
 }
 
 GstSinks::~GstSinks() {
-  for (GstElement* element : {videoSink_, colorTarget_, panorama_})
+  for (GstElement* element : {videoSink_, colorTarget_, panorama_, shownSink_})
     if (element) gst_object_unref(element);
 }
 
@@ -158,6 +166,7 @@ GstElement* GstSinks::MakeVideoSink(const RenderRequest& request) {
     // way to the widget renderer.
     if (sink && gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE) {
       drawsIntoWindow_ = true;
+      shownSink_ = GST_ELEMENT(gst_object_ref(sink));
       StretchToWindow(sink);
       // ximagesink takes frames at its window's size in its window's format:
       // scaled before the conversion, as for the widget renderer, and to the
@@ -191,6 +200,15 @@ GstElement* GstSinks::MakeVideoSink(const RenderRequest& request) {
   frameDelivery_ = std::make_unique<FrameDelivery>(request.frames, colour);
   if (GstElement* balance = frameDelivery_->Balance()) colorTarget_ = GST_ELEMENT(gst_object_ref(balance));
   return frameDelivery_->Sink();
+}
+
+VideoFrame GstSinks::KeptFrame() const { return frameKeeper_ ? frameKeeper_->Frame() : VideoFrame(); }
+
+VideoFrame GstSinks::ShownFrame() const {
+  if (frameDelivery_) return frameDelivery_->Shown();
+  GstSample* sample = nullptr;
+  if (shownSink_) g_object_get(shownSink_, "last-sample", &sample, nullptr);
+  return VideoFrame::FromSample(sample);
 }
 
 void GstSinks::RepaintWindow(const QSize& windowSize) {

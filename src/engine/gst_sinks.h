@@ -11,10 +11,12 @@
 #include <memory>
 
 #include "engine/media_backend.h"
+#include "engine/video_frame.h"
 
 namespace lorvo {
 
 class FrameDelivery;
+class FrameKeeper;
 
 class GstSinks {
  public:
@@ -34,6 +36,12 @@ class GstSinks {
   // The sink takes frames made at its window's size (ximagesink).
   bool FramesAtWindowSize() const { return ownConverters_; }
 
+  // The last frame of the common filter keeping frames; null without one.
+  VideoFrame KeptFrame() const;
+  // The frame the sink shows: the widget renderer's, or the last one a sink
+  // drawing into a window was given; null for the sink that shows nothing.
+  VideoFrame ShownFrame() const;
+
   // Redraws the frame of a sink that draws into a native window of this size.
   void RepaintWindow(const QSize& windowSize);
 
@@ -44,7 +52,9 @@ class GstSinks {
   GstElement* MakeVideoSink(const RenderRequest& request);
 
   std::unique_ptr<FrameDelivery> frameDelivery_;  // the widget renderer's
+  std::unique_ptr<FrameKeeper> frameKeeper_;
   GstElement* videoSink_ = nullptr;
+  GstElement* shownSink_ = nullptr;  // the sink drawing into a window, inside videoSink_
   GstElement* colorTarget_ = nullptr;
   GstElement* panorama_ = nullptr;
   bool drawsIntoWindow_ = false;

@@ -2,6 +2,7 @@
 // The seam between the filter graph's own logic and a media framework. All
 // values are in engine units: 100-ns times, hundredths of a decibel, result
 // codes. Everything runs on the UI thread except GetState.
+#include <QImage>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,8 @@ class FrameStore;
 struct CommonFilter {
   QString name;         // its name in the graph
   QString description;  // a GStreamer element with its properties: "videoflip video-direction=horiz"
+  // The graph keeps the last frame that left this filter, for KeptFrame.
+  bool keepsFrames = false;
   friend bool operator==(const CommonFilter&, const CommonFilter&) = default;
 };
 
@@ -76,6 +79,12 @@ class MediaBackend : public QObject {
   // Redraws the current frame of a sink that draws into a native window,
   // which now has this size.
   virtual void RepaintVideo(const QSize& windowSize) = 0;
+  // The last frame that left a common filter keeping frames, at the video's
+  // own size; null without one.
+  virtual QImage KeptFrame() = 0;
+  // The picture the video sink shows (the widget renderer's at the size
+  // shown); null for a sink that shows none or cannot hand it back.
+  virtual QImage CurrentImage() = 0;
 
   // Picture adjustments, for sinks whose profile has colour; a paused graph
   // shows them at once. False when the graph's sink takes none.

@@ -42,6 +42,15 @@ QSize VideoFrame::Size() const {
   return {GST_VIDEO_INFO_WIDTH(&data_->info), GST_VIDEO_INFO_HEIGHT(&data_->info)};
 }
 
+QImage VideoFrame::ToImage() const {
+  const QSize size = Size();
+  if (size.isEmpty()) return {};
+  QImage image(size, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  FrameConverter converter;
+  return converter.Convert(*this, image, QPoint()) ? image : QImage();
+}
+
 FrameConverter::~FrameConverter() {
   if (converter_) gst_video_converter_free(converter_);
 }

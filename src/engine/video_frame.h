@@ -21,6 +21,9 @@ class VideoFrame {
 
   bool IsNull() const { return !data_; }
   QSize Size() const;  // 0 by 0 for no frame
+  // The picture as an RGB32 image of its own; null for no frame or one that
+  // cannot be converted.
+  QImage ToImage() const;
 
  private:
   friend class FrameConverter;

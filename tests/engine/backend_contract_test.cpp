@@ -53,9 +53,10 @@ class BackendContract : public ::testing::Test {
     QObject::connect(backend_.get(), &MediaBackend::StepComplete, [this] { ++steps_; });
   }
 
-  int32_t Render(const QString& fileName) {
+  int32_t Render(const QString& fileName, const QList<CommonFilter>& filters = {}) {
     RenderRequest request;
     request.fileName = fileName;
+    request.filters = filters;
     request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
     request.frames = &frames_;
     return backend_->Render(request);
@@ -115,6 +116,37 @@ TYPED_TEST(BackendContract, StillImageStaysWithoutLengthOrEnd) {
   ASSERT_TRUE(this->backend_->Run());
   EXPECT_FALSE(WaitUntil([this] { return this->completes_ > 0; }, 600));
   EXPECT_EQ(this->backend_->GetState(1000), GraphState::Running);
+}
+
+// The capture sources: the frame a keeping filter saw, and the one shown.
+TYPED_TEST(BackendContract, PicturesAreCapturedFromAKeepingFilterAndFromTheSink) {
+  const CommonFilter keeper{QStringLiteral("SampleGrabber"), QStringLiteral("identity"), true};
+  const struct {
+    Media media;
+    bool keeps;
+    QSize kept, shown;
+  } cases[] = {
+      {Media::Video, true, {320, 240}, {320, 240}},
+      {Media::Video, false, {0, 0}, {320, 240}},
+      {Media::Picture, true, {320, 240}, {320, 240}},
+      {Media::Audio, true, {0, 0}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.media) << " keeps " << c.keeps);
+    ASSERT_EQ(this->Render(MediaFile(c.media), c.keeps ? QList{keeper} : QList<CommonFilter>{}), result::kOk);
+    // The widget renderer's first frame reaches the display's store after
+    // the preroll.
+    WaitUntil([this] { return !this->backend_->CurrentImage().isNull(); }, c.shown.isEmpty() ? 0 : 3000);
+    const QImage kept = this->backend_->KeptFrame(), shown = this->backend_->CurrentImage();
+    EXPECT_EQ(kept.size(), c.kept);
+    EXPECT_EQ(shown.size(), c.shown);
+    if (!kept.isNull()) {
+      EXPECT_EQ(kept.pixel(5, 5), shown.pixel(5, 5));
+    }
+    this->backend_->Close();
+    EXPECT_TRUE(this->backend_->KeptFrame().isNull());
+    EXPECT_TRUE(this->backend_->CurrentImage().isNull());
+  }
 }
 
 TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {

@@ -1,4 +1,5 @@
 #include "engine/filter_graph.h"
+#include "engine/sample_grabber.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +210,30 @@ TEST_F(FilterGraphTest, CommonFiltersGoIntoEveryGraphAndOutliveIt) {
   graph_.RemoveCommonFilter(QStringLiteral("Unknown"));
   ASSERT_TRUE(graph_.Render());
   EXPECT_EQ(backend_.LastRequest().filters, expected.mid(1));
+}
+
+TEST_F(FilterGraphTest, TheSampleGrabberKeepsFramesOfTheGraphsBuiltWhileAttached) {
+  TSampleGrabber grabber;
+  QImage image;
+  EXPECT_FALSE(grabber.GetBitmap(image));
+  grabber.SetFilterGraph(&graph_);
+  grabber.SetFilterGraph(&graph_);
+  EXPECT_EQ(graph_.CommonFilterNames(), QStringList{"SampleGrabber"});
+  EXPECT_FALSE(grabber.GetBitmap(image)) << "no graph yet";
+  ASSERT_TRUE(graph_.Render());
+  ASSERT_TRUE(grabber.GetBitmap(image));
+  EXPECT_EQ(image.size(), QSize(640, 360));
+  grabber.SetFilterGraph(nullptr);
+  EXPECT_TRUE(graph_.CommonFilterNames().isEmpty());
+  EXPECT_FALSE(grabber.GetBitmap(image));
+  // A graph built without it keeps nothing.
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_TRUE(graph_.KeptFrame().isNull());
+  // The grabber lets go of an engine that goes away.
+  auto engine = std::make_unique<TFilterGraph>(backend_);
+  grabber.SetFilterGraph(engine.get());
+  engine.reset();
+  EXPECT_EQ(grabber.FilterGraph(), nullptr);
 }
 
 TEST_F(FilterGraphTest, FailedRenderKeepsItsResultAndLeavesNoGraph) {

@@ -25,7 +25,6 @@ namespace {
 
 using test::Media;
 using test::MediaFile;
-using test::ImageOf;
 using test::WaitUntil;
 
 // Sums the squares of each channel that reach the audio output.
@@ -113,7 +112,7 @@ class GstBackendTest : public ::testing::Test {
 
 TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
-  const QImage frame = ImageOf(frames_.Current());
+  const QImage frame = frames_.Current().ToImage();
   ASSERT_EQ(frame.size(), QSize(320, 240));
   // videotestsrc starts with a light grey bar on the left.
   EXPECT_GT(qGray(frame.pixel(5, 5)), 150);
@@ -141,7 +140,7 @@ TEST_F(GstBackendTest, AnamorphicVideoHasItsPictureShapeAndFramesAreStretchedToT
   const QSize shape = backend_.PictureAspect();
   ASSERT_FALSE(shape.isEmpty());
   EXPECT_NEAR(double(shape.width()) / shape.height(), 16.0 / 9.0, 0.005);
-  const QImage frame = ImageOf(frames_.Current());
+  const QImage frame = frames_.Current().ToImage();
   ASSERT_EQ(frame.size(), QSize(300, 300));
   // videotestsrc's bars reach the top edge: no border was added above them.
   EXPECT_GT(qGray(frame.pixel(5, 2)), 150);
@@ -179,14 +178,14 @@ TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
   backend_.GetState(2000);
   // videotestsrc's seventh bar (blue) at the right of the top row.
   const QPoint blue(310, 5);
-  const int neutral = qGray(ImageOf(frames_.Current()).pixel(blue));
+  const int neutral = qGray(frames_.Current().ToImage().pixel(blue));
   ASSERT_LT(neutral, 100);
   ASSERT_TRUE(backend_.SetColor({10000, 5000, 0, 5000}));
   backend_.GetState(2000);
-  EXPECT_TRUE(WaitUntil([&] { return qGray(ImageOf(frames_.Current()).pixel(blue)) > 240; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return qGray(frames_.Current().ToImage().pixel(blue)) > 240; }, 3000));
   ASSERT_TRUE(backend_.SetColor({}));
   backend_.GetState(2000);
-  EXPECT_TRUE(WaitUntil([&] { return std::abs(qGray(ImageOf(frames_.Current()).pixel(blue)) - neutral) < 8; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return std::abs(qGray(frames_.Current().ToImage().pixel(blue)) - neutral) < 8; }, 3000));
   // The position is where it was.
   EXPECT_NEAR(double(backend_.CurrentPosition()), kEngineUnitsPerSecond / 2.0, test::kFrameDuration * 1e7);
 }
@@ -194,11 +193,11 @@ TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
 TEST_F(GstBackendTest, ProfilesWithoutColourTakeNoAdjustments) {
   ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer), result::kOk);
   EXPECT_FALSE(backend_.ColorAvailable());
-  const QRgb before = ImageOf(frames_.Current()).pixel(310, 5);
+  const QRgb before = frames_.Current().ToImage().pixel(310, 5);
   EXPECT_FALSE(backend_.SetColor({10000, 5000, 0, 5000}));
   backend_.GetState(2000);
   test::Spin(100);
-  EXPECT_EQ(ImageOf(frames_.Current()).pixel(310, 5), before);
+  EXPECT_EQ(frames_.Current().ToImage().pixel(310, 5), before);
 }
 
 TEST(GstColorBalance, VideobalanceTakesTheValuesInItsOwnRanges) {
@@ -236,11 +235,11 @@ TEST_F(GstBackendTest, CommonFiltersWorkOnThePictureAndABrokenOneIsLeftOut) {
   };
   ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer9, filters), result::kOk);
   // The white bar of the left edge is now on the right, the blue one on the left.
-  EXPECT_LT(qGray(ImageOf(frames_.Current()).pixel(5, 5)), 100);
-  EXPECT_GT(qGray(ImageOf(frames_.Current()).pixel(315, 5)), 150);
+  EXPECT_LT(qGray(frames_.Current().ToImage().pixel(5, 5)), 100);
+  EXPECT_GT(qGray(frames_.Current().ToImage().pixel(315, 5)), 150);
   // A still picture passes the filters too.
   ASSERT_EQ(Render(MediaFile(Media::Picture), vrVideoMixingRenderer9, filters), result::kOk);
-  EXPECT_LT(qGray(ImageOf(frames_.Current()).pixel(5, 5)), 100);
+  EXPECT_LT(qGray(frames_.Current().ToImage().pixel(5, 5)), 100);
 }
 
 TEST_F(GstBackendTest, VolumeAndBalanceReachTheAudio) {

@@ -145,10 +145,4 @@ void Spin(int ms) {
   WaitUntil([] { return false; }, ms);
 }
 
-QImage ImageOf(const VideoFrame& frame) {
-  QImage image(frame.Size(), QImage::Format_RGB32);
-  FrameConverter converter;
-  return !image.isNull() && converter.Convert(frame, image, QPoint()) ? image : QImage();
-}
-
 }  // namespace lorvo::test

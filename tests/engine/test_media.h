@@ -37,8 +37,6 @@ QString MediaFile(Media media);
 // Runs the event loop until done() holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);
 
-// A frame as an RGB32 image, to look at its pixels; null for no frame.
-QImage ImageOf(const VideoFrame& frame);
 // Runs the event loop for a while.
 void Spin(int ms);
 

@@ -45,7 +45,7 @@ TEST_F(VideoFrameTest, ASampleIsConvertedIntoItsPlaceAndNothingAround) {
   const VideoFrame red = VideoFrame::FromSample(I420Sample(16, 8, 81, 90, 240));
   ASSERT_FALSE(red.IsNull());
   EXPECT_EQ(red.Size(), QSize(16, 8));
-  EXPECT_TRUE(Near(test::ImageOf(red).pixel(3, 3), Qt::red));
+  EXPECT_TRUE(Near(red.ToImage().pixel(3, 3), Qt::red));
 
   // Both kinds of back buffer a window has, at an offset, the picture ending
   // at the buffer's last line (its end is not the stride's end).
@@ -83,7 +83,7 @@ TEST_F(VideoFrameTest, AStillPictureWithTransparencyIsWrittenOpaque) {
   EXPECT_EQ(target.pixel(8, 3), qRgba(0, 0, 0, 255));
   EXPECT_EQ(target.pixel(4, 1), qRgba(0, 0, 0, 255));
   EXPECT_EQ(target.pixel(3, 1), qRgba(255, 255, 255, 255));
-  EXPECT_EQ(qAlpha(test::ImageOf(frame).pixel(0, 0)), 255);
+  EXPECT_EQ(qAlpha(frame.ToImage().pixel(0, 0)), 255);
 }
 
 TEST_F(VideoFrameTest, ATargetThatCannotTakeTheFrameIsLeftAlone) {
