@@ -89,6 +89,8 @@ bool ImagePrinter::Print(const QImage& image, const QString& jobTitle, const QSt
   if (image.isNull()) return false;
   Apply(settings_);
   if (settings_.printer.isEmpty()) return PrintToPdf(image, jobTitle, pdfFile);
+  // A printer that has gone away leaves the previous one active: print on neither.
+  if (printer_->printerName() != settings_.printer) return false;
   printer_->setDocName(jobTitle);
   // A printer that cannot make copies itself gets one page per copy.
   const int pages = printer_->supportsMultipleCopies() ? 1 : settings_.copies;

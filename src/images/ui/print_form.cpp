@@ -102,6 +102,7 @@ TPrintForm::TPrintForm(const QStringList& printers, const PrintSettings& setting
   fields->addRow(stretch_);
 
   preview_ = new PrintPreview(image, this);
+  preview_->setObjectName(QStringLiteral("preview"));
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);

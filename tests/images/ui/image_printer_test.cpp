@@ -188,6 +188,13 @@ TEST_F(ImagePrinterTest, NothingToPrintOrNowhereToWriteIsNoPrint) {
   EXPECT_FALSE(printer_.Print(Red(), QStringLiteral("clip"), folder_.File(QStringLiteral("missing/a.pdf"))));
   EXPECT_FALSE(QFile::exists(folder_.File(QStringLiteral("missing/a.pdf"))));
   EXPECT_EQ(folder_.Read(QStringLiteral("kept.pdf")), QByteArray("old"));
+
+  // A printer chosen earlier that has gone away prints nowhere else instead.
+  PrintSettings gone = printer_.Settings();
+  gone.printer = QStringLiteral("Unplugged");
+  printer_.SetSettings(gone);
+  EXPECT_FALSE(printer_.Print(Red(), QStringLiteral("clip"), pdf));
+  EXPECT_EQ(folder_.Read(QStringLiteral("kept.pdf")), QByteArray("old"));
 }
 
 TEST_F(ImagePrinterTest, CancelKeepsEverySettingAndPrintsNothing) {

@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <vector>
 
+#include "images/page_rect.h"
 #include "support/qt_printers.h"
 
 namespace lorvo {
@@ -126,6 +127,27 @@ TEST_F(PrintFormTest, ThePrintersPageDialogGivesBackCopiesAndOrientation) {
   EXPECT_EQ(Child<QSpinBox>(*form, "copies")->value(), 5);
   ASSERT_FALSE(pages_.empty());
   EXPECT_EQ(pages_.back().orientation, QPageLayout::Portrait);
+}
+
+TEST_F(PrintFormTest, ThePreviewShowsTheFrameWhereThePageWouldHaveIt) {
+  PrintSettings start = Start();  // portrait, centred in its proportions
+  const auto form = Make(start);
+  auto* preview = form->findChild<QWidget*>(QStringLiteral("preview"));
+  ASSERT_NE(preview, nullptr);
+  form->resize(700, 400);
+  form->show();
+  const QRect page = PreviewRect(preview->size(), {1000, 1414});
+  const QRect frame = PreviewImageRect(page, {320, 240}, true, false);
+  ASSERT_GT(frame.top(), page.top() + 8);
+
+  QImage shown = preview->grab().toImage();
+  EXPECT_EQ(shown.pixel(frame.center()), qRgb(255, 0, 0));
+  EXPECT_EQ(shown.pixel(page.center().x(), page.top() + 4), qRgb(255, 255, 255)) << "white above the frame";
+  EXPECT_NE(shown.pixel(page.left() - 5, page.center().y()), qRgb(255, 255, 255)) << "no page beside it";
+
+  Child<QCheckBox>(*form, "stretch")->click();
+  shown = preview->grab().toImage();
+  EXPECT_EQ(shown.pixel(page.center().x(), page.top() + 4), qRgb(255, 0, 0)) << "stretched over the page";
 }
 
 }  // namespace
