@@ -1,6 +1,7 @@
 #include "app/general_binding.h"
 
 #include "engine/filter_graph.h"
+#include "engine/sample_grabber.h"
 #include "playback/seek_bar_control.h"
 #include "playback/skips.h"
 #include "playback/video_geometry.h"
@@ -95,6 +96,12 @@ const std::array kBindings = {
     LORVO_BIND(AudioInfo, o.player.AudioInfo),
     LORVO_BIND_SET(VideoRenderer, SetVideoRenderer, VideoRenderer),
     LORVO_BIND_SET(RenderingMode, SetRenderingMode, RenderingMode),
+    // The capture filter is in every graph built while the setting is on.
+    Binding{GeneralGroup::SampleGrabber,
+            [](const GeneralSettings& v, GeneralOwners& o) {
+              o.grabber.SetFilterGraph(v.SampleGrabber ? &o.graph : nullptr);
+            },
+            [](GeneralSettings& v, const GeneralOwners& o) { v.SampleGrabber = o.grabber.FilterGraph() != nullptr; }},
     LORVO_BIND_SET(AudioRenderer, SetAudioRenderer, AudioRenderer),
     LORVO_BIND_SET(Volume, SetVolume, Volume),
     LORVO_BIND_SET(Balance, SetBalance, Balance),

@@ -14,6 +14,7 @@ namespace lorvo {
 class SeekBarControl;
 class Skips;
 class TFilterGraph;
+class TSampleGrabber;
 class VideoGeometry;
 
 struct GeneralOwners {
@@ -22,6 +23,7 @@ struct GeneralOwners {
   PlayerSettings& player;
   StoredListSettings& stored;
   TFilterGraph& graph;
+  TSampleGrabber& grabber;
   Skips& skips;
   SeekBarControl& seekBar;
   FormSettings& form;

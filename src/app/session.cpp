@@ -13,6 +13,7 @@
 #include "core/path_rules.h"
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
+#include "engine/sample_grabber.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
 #include "input/hot_key_grabber.h"
@@ -266,7 +267,7 @@ struct Session::Parts {
         skips(actions, player, position, skipMessages),
         repeatTarget(actions.Repeater(), player, position, skipMessages),
         seekBar(player, position, skips, actions.Repeater(), skipMessages),
-        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, skips, seekBar, form, geometry}),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, grabber, skips, seekBar, form, geometry}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
@@ -300,6 +301,7 @@ struct Session::Parts {
   SettingsUpgrade upgrade;
   SettingsStore store;
   TFilterGraph graph;
+  TSampleGrabber grabber;
   VideoGeometry geometry;
   FileTypes types;
   PlayListSourceSettings sourceSettings;
@@ -381,6 +383,7 @@ SelectionControl& Session::Selection() { return parts_->selection; }
 TSeekControl& Session::Seek() { return parts_->seek; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
+TSampleGrabber& Session::Grabber() { return parts_->grabber; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

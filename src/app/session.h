@@ -28,6 +28,7 @@ class SettingsStore;
 class SkipMessages;
 class Player;
 class TFilterGraph;
+class TSampleGrabber;
 class VideoGeometry;
 class GeneralSettingsTarget;
 struct FormSettings;
@@ -80,6 +81,7 @@ class Session {
   PlayList& List();
   lorvo::Player& Player();
   TFilterGraph& Graph();
+  TSampleGrabber& Grabber();
   // Where the picture sits in the display panel.
   VideoGeometry& Geometry();
   // The named actions; closed until the first paint and after closing begins.

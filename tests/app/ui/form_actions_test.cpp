@@ -30,12 +30,6 @@ struct Awaited {
   const char* BroughtBy;  // the feature still to come that runs it
 };
 
-constexpr char kPicture[] =
-    "the picture in its window: zoom, aspect, video position,"
-    " window fitting and arrangement (issue 15)";
-constexpr char kMarksAndPictures[] =
-    "seek marks, selection, the position dialog, frame capture, saving,"
-    " copying and printing (issue 16)";
 constexpr char kSoundSpeedColour[] =
     "sound, speed and colour: volume, balance, mute, rate, streams,"
     " filters and colour presets (issue 17)";
@@ -53,11 +47,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"SaveImageAction", kMarksAndPictures},
-    {"PrintImageAction", kMarksAndPictures},
-    {"PrintImageAsAction", kMarksAndPictures},
-    {"ClipImageAction", kMarksAndPictures},
-    {"SaveImageAsAction", kMarksAndPictures},
     {"RateUpAction", kSoundSpeedColour},
     {"RateDownAction", kSoundSpeedColour},
     {"RateInputAction", kSoundSpeedColour},
