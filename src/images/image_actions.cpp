@@ -15,6 +15,7 @@
 #include "playback/player.h"
 #include "playback/player_state.h"
 #include "playlist/play_list.h"
+#include "playlist/track_caption.h"
 #include "settings/general_settings.h"
 
 namespace lorvo {
@@ -90,7 +91,9 @@ QString ImageActions::ImageFolder() {
 }
 
 QString ImageActions::FileName(const QString& extension) const {
-  return ImageFileName(list_.PlayCaption(), player_.Position(), player_.PlayLength(), extension);
+  // Named after the caption without the file's extension, whatever the list shows.
+  const QString caption = MakeTrackCaption(list_.PlayText(), false, ExtensionMode::AlwaysDrop);
+  return ImageFileName(caption, player_.Position(), player_.PlayLength(), extension);
 }
 
 QString ImageActions::JobTitle() const {

@@ -64,7 +64,7 @@ QString ImagePathInside(const QString& folder, const QString& fileName) {
       fileName.contains(QLatin1Char('/')))
     return {};
   const QDir dir(folder);
-  const QString path = dir.absoluteFilePath(fileName);
+  const QString path = QDir::cleanPath(dir.absoluteFilePath(fileName));
   return QFileInfo(path).absolutePath() == dir.absolutePath() ? path : QString();
 }
 

@@ -48,7 +48,10 @@ class RecordingSkipMessages : public SkipMessages {
 
 class QuietHistory : public PlayerHistory {
  public:
-  void RecordPlay(const TFileInfo&) override {}
+  void RecordPlay(const TFileInfo& record) override {
+    if (onRecord) onRecord(record);
+  }
+  std::function<void(const TFileInfo&)> onRecord;
   void StoreLeftTrack(const QString&, int32_t, int32_t, int32_t, uint8_t) override {}
   bool IsEmpty() const override { return true; }
   bool ReopenCurrent() override { return false; }
