@@ -106,6 +106,9 @@ const std::array kBindings = {
     LORVO_BIND_SET(Volume, SetVolume, Volume),
     LORVO_BIND_SET(Balance, SetBalance, Balance),
     LORVO_BIND_SET(Mute, SetMute, Mute),
+    LORVO_BIND(StepVolume, o.sound.StepVolume),
+    LORVO_BIND(AutoUnmute, o.sound.AutoUnmute),
+    LORVO_BIND_SET(Rate, SetRate, Rate),
     Binding{GeneralGroup::Steps,
             [](const GeneralSettings& v, GeneralOwners& o) {
               o.skips.SetSteps({v.StepSlow, v.StepMedium, v.StepFast});

@@ -4,6 +4,7 @@
 // the window's parts.
 #include "app/form_settings.h"
 #include "playback/player.h"
+#include "playback/sound_controls.h"
 #include "playlist/play_list_settings.h"
 #include "playlist/play_list_sources.h"
 #include "playlist/history/stored_list_file.h"
@@ -24,6 +25,7 @@ struct GeneralOwners {
   StoredListSettings& stored;
   TFilterGraph& graph;
   TSampleGrabber& grabber;
+  SoundSettings& sound;
   Skips& skips;
   SeekBarControl& seekBar;
   FormSettings& form;

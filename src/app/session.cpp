@@ -14,6 +14,7 @@
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
 #include "engine/sample_grabber.h"
+#include "playback/sound_controls.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
 #include "input/hot_key_grabber.h"
@@ -260,6 +261,7 @@ struct Session::Parts {
         commands(list),
         switchActions(actions),
         selection(actions, player, [&ui](const Message& message) { ui.ShowMessage(message); }),
+        sound(actions, player, graph, [&ui](const Message& message) { ui.ShowMessage(message); }),
         playerSwitches(player, selection),
         switches(switchActions, playerSwitches, registration, list.Settings().ResumeMode),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
@@ -267,7 +269,8 @@ struct Session::Parts {
         skips(actions, player, position, skipMessages),
         repeatTarget(actions.Repeater(), player, position, skipMessages),
         seekBar(player, position, skips, actions.Repeater(), skipMessages),
-        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, grabber, skips, seekBar, form, geometry}),
+        binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, grabber, sound.Settings(), skips, seekBar,
+                 form, geometry}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
@@ -326,6 +329,7 @@ struct Session::Parts {
   PlayListCommands commands;
   CatalogueSwitchActions switchActions;
   SelectionControl selection;
+  SoundControls sound;
   PlayerSwitches playerSwitches;
   NoShellRegistration registration;
   CommandLineSwitches switches;
@@ -384,6 +388,7 @@ TSeekControl& Session::Seek() { return parts_->seek; }
 PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 TSampleGrabber& Session::Grabber() { return parts_->grabber; }
+SoundControls& Session::Sound() { return parts_->sound; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }
@@ -434,6 +439,7 @@ void Session::Create() {
   p.orderActions.RefreshChecks();
   p.sortActions.RefreshChecks();
   p.playerToggles.Refresh();
+  p.sound.Refresh();
 }
 
 void Session::RunRegistration() {

@@ -29,6 +29,7 @@ class SkipMessages;
 class Player;
 class TFilterGraph;
 class TSampleGrabber;
+class SoundControls;
 class VideoGeometry;
 class GeneralSettingsTarget;
 struct FormSettings;
@@ -82,6 +83,7 @@ class Session {
   lorvo::Player& Player();
   TFilterGraph& Graph();
   TSampleGrabber& Grabber();
+  SoundControls& Sound();
   // Where the picture sits in the display panel.
   VideoGeometry& Geometry();
   // The named actions; closed until the first paint and after closing begins.

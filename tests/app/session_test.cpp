@@ -272,7 +272,9 @@ TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
   QStringList checked;
   for (int i = 0; i < actions.Count(); ++i)
     if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
-  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "SortNoneAction"}));
+  // Beside the modes, speed and sound mark the values the engine starts with.
+  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "Rate100Action", "MuteDisableAction",
+                                  "Volume100Action", "BalanceCenterAction", "SortNoneAction"}));
 }
 
 }  // namespace

@@ -38,6 +38,8 @@
 #include "app/ui/time_form.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/image_window.h"
+#include "app/ui/sound_dialogs.h"
+#include "app/ui/volume_bar.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -152,6 +154,11 @@ void TPlayerForm::WireActions() {
   buttons->setMovable(false);
   for (const char* name : kButtons)
     if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
+  // The volume bar rides on the button row until the window has its sound band.
+  auto* volume = new TTrackBarEx(buttons);
+  volume->setMaximumWidth(120);
+  buttons->addWidget(volume);
+  new VolumeBar(*volume, session_->Sound(), this);
 }
 
 void TPlayerForm::WireBarDragging() {
@@ -223,6 +230,7 @@ void TPlayerForm::WirePlayer() {
   new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
   new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
   new ImageWindow(*this, *session_, *ports_, *messages_, this);
+  new SoundDialogs(*this, *actions_, session_->Sound(), session_->Graph(), this);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)
