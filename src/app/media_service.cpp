@@ -1,12 +1,16 @@
 #include "app/media_service.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/form_settings.h"
 #include "app/session.h"
 #include "input/mpris_service.h"
+#include "engine/filter_graph.h"
 #include "playback/player.h"
+#include "playback/sound_controls.h"
 #include "playlist/play_list.h"
+#include "playlist/track_text.h"
 
 namespace lorvo {
 
@@ -14,7 +18,9 @@ MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* 
   auto* mpris = new MprisService(session.Actions(), std::move(bus), parent);
   Player& player = session.Player();
   PlayList& list = session.List();
-  mpris->SetStatusFunction([&player, &list] {
+  TFilterGraph& graph = session.Graph();
+  SoundControls& sound = session.Sound();
+  mpris->SetStatusFunction([&player, &list, &graph] {
     MprisStatus status;
     status.PlaybackStatus = MprisPlaybackStatus(player.State());
     status.Index = list.PlayIndex();
@@ -23,8 +29,18 @@ MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* 
     status.LengthMs = player.PlayLength();
     status.PositionMs = player.Position();
     status.CanSeek = IsMediaOpen(player.State()) && player.PlayLength() > 0;
+    status.Volume = graph.Volume() / 10000.0;
+    status.Rate = graph.Rate();
     return status;
   });
+  mpris->SetSetters({[&sound](double volume) { sound.ChangeVolume(int(std::lround(volume * 10000))); },
+                     [&sound](double rate) { sound.SetRate(rate); },
+                     [&list](const QString& fileName) {
+                       TFileInfo track;
+                       track.FileName = fileName;
+                       list.OpenTracks({EncodeTrack(track)});
+                     }});
+  QObject::connect(&sound, &SoundControls::Changed, mpris, [mpris] { mpris->NotifyChanged(); });
   mpris->SetSeekFunction([&player](qint64 ms) {
     if (IsMediaOpen(player.State())) player.SeekTo(static_cast<int32_t>(std::clamp<qint64>(ms, 0, player.PlayLength())));
   });

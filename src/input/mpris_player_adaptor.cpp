@@ -15,6 +15,12 @@ bool MprisPlayerAdaptor::CanGoPrevious() const { return service_.ActionEnabled("
 bool MprisPlayerAdaptor::CanPlay() const { return service_.CanPlayOrPause(); }
 bool MprisPlayerAdaptor::CanPause() const { return service_.CanPlayOrPause(); }
 bool MprisPlayerAdaptor::CanSeek() const { return service_.Status().CanSeek; }
+double MprisPlayerAdaptor::Volume() const { return service_.Status().Volume; }
+void MprisPlayerAdaptor::SetVolume(double volume) { service_.SetVolume(volume); }
+double MprisPlayerAdaptor::Rate() const { return service_.Status().Rate; }
+void MprisPlayerAdaptor::SetRate(double rate) { service_.SetRate(rate); }
+double MprisPlayerAdaptor::MinimumRate() const { return kMprisMinimumRate; }
+double MprisPlayerAdaptor::MaximumRate() const { return kMprisMaximumRate; }
 void MprisPlayerAdaptor::Next() { service_.ExecuteMethod("Next"); }
 void MprisPlayerAdaptor::Previous() { service_.ExecuteMethod("Previous"); }
 void MprisPlayerAdaptor::Pause() { service_.ExecuteMethod("Pause"); }
@@ -25,5 +31,6 @@ void MprisPlayerAdaptor::Seek(qlonglong offset) { service_.Seek(offset); }
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
   service_.SetPosition(trackId.path(), position);
 }
+void MprisPlayerAdaptor::OpenUri(const QString& uri) { service_.OpenUri(uri); }
 
 }  // namespace lorvo

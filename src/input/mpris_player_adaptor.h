@@ -21,6 +21,10 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   Q_PROPERTY(bool CanPause READ CanPause)
   Q_PROPERTY(bool CanSeek READ CanSeek)
   Q_PROPERTY(bool CanControl READ CanControl)
+  Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
+  Q_PROPERTY(double Rate READ Rate WRITE SetRate)
+  Q_PROPERTY(double MinimumRate READ MinimumRate)
+  Q_PROPERTY(double MaximumRate READ MaximumRate)
 
  public:
   explicit MprisPlayerAdaptor(MprisService& service);
@@ -33,6 +37,12 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   bool CanPause() const;
   bool CanSeek() const;
   bool CanControl() const { return true; }
+  double Volume() const;
+  void SetVolume(double volume);
+  double Rate() const;
+  void SetRate(double rate);
+  double MinimumRate() const;
+  double MaximumRate() const;
 
  public slots:
   void Next();
@@ -43,6 +53,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
   void Play();
   void Seek(qlonglong offset);
   void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
+  void OpenUri(const QString& uri);
 
  signals:
   void Seeked(qlonglong position);

@@ -6,9 +6,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "core/path_rules.h"
-
 #include "input/action_catalogue.h"
 #include "input/mpris_player_adaptor.h"
 #include "input/mpris_root_adaptor.h"
@@ -132,9 +133,34 @@ void MprisService::SetPosition(const QString& trackId, qint64 positionUs) {
   seek_(target);
 }
 
+void MprisService::SetVolume(double volume) {
+  if (catalogue_.Modal().Active() || !setters_.volume || !std::isfinite(volume)) return;
+  setters_.volume(std::clamp(volume, 0.0, 1.0));
+}
+
+void MprisService::SetRate(double rate) {
+  if (catalogue_.Modal().Active() || !setters_.rate || !std::isfinite(rate)) return;
+  if (rate == 0) {
+    ExecuteMethod("Pause");
+    return;
+  }
+  setters_.rate(std::clamp(rate, kMprisMinimumRate, kMprisMaximumRate));
+}
+
+void MprisService::OpenUri(const QString& uri) {
+  if (catalogue_.Modal().Active() || !setters_.open) return;
+  const QUrl url(uri, QUrl::StrictMode);
+  if (url.isLocalFile())
+    setters_.open(url.toLocalFile());
+  else if (url.isValid() && IsInternetAddress(uri))
+    setters_.open(uri);
+}
+
 QVariantMap MprisService::PlayerProperties() const {
   const MprisStatus status = Status();
   return {
+      {QStringLiteral("Volume"), status.Volume},
+      {QStringLiteral("Rate"), status.Rate},
       {QStringLiteral("PlaybackStatus"), status.PlaybackStatus},
       {QStringLiteral("Metadata"), Metadata()},
       {QStringLiteral("CanGoNext"), ActionEnabled("NextAction")},

@@ -22,7 +22,13 @@ struct MprisStatus {
   qint64 LengthMs = 0;
   qint64 PositionMs = 0;
   bool CanSeek = false;
+  double Volume = 1.0;  // 0 … 1
+  double Rate = 1.0;
 };
+
+// The rates offered to MPRIS clients (the rate menu's and the steps' range).
+inline constexpr double kMprisMinimumRate = 0.1;
+inline constexpr double kMprisMaximumRate = 16.0;
 
 // The playback status for a player state (6 playing, 5 paused).
 QString MprisPlaybackStatus(int playerState);
@@ -42,6 +48,14 @@ class MprisService : public QObject {
 
   void SetStatusFunction(std::function<MprisStatus()> status) { status_ = std::move(status); }
   void SetSeekFunction(std::function<void(qint64 positionMs)> seek) { seek_ = std::move(seek); }
+  // What the writable properties and OpenUri do; `open` takes a local path or
+  // an Internet address.
+  struct Setters {
+    std::function<void(double volume)> volume;
+    std::function<void(double rate)> rate;
+    std::function<void(const QString& fileName)> open;
+  };
+  void SetSetters(Setters setters) { setters_ = std::move(setters); }
   // With every media key off the player leaves the bus; otherwise it takes
   // the common name, or a name of its own when another instance holds it.
   void SetMode(MultiMediaKeyMode mode);
@@ -62,6 +76,12 @@ class MprisService : public QObject {
   bool CanPlayOrPause() const;
   void Seek(qint64 offsetUs);
   void SetPosition(const QString& trackId, qint64 positionUs);
+  void SetVolume(double volume);
+  // A rate of 0 pauses, as MPRIS asks; others are kept to the offered range.
+  void SetRate(double rate);
+  // A file:// address opens the local file; an Internet address opens as it
+  // is; anything else is ignored.
+  void OpenUri(const QString& uri);
   QString TrackId(const MprisStatus& status) const;
 
  signals:
@@ -77,6 +97,7 @@ class MprisService : public QObject {
   QString serviceName_;
   std::function<MprisStatus()> status_;
   std::function<void(qint64)> seek_;
+  Setters setters_;
   QVariantMap sent_;  // the player properties last announced
 };
 

@@ -149,6 +149,7 @@ void SoundControls::MarkAll() {
   actions_.CheckFamily(ActionFamily::Balance, balance);
   actions_.SetEnabled(actions_.Find(QStringLiteral("BalanceLeftAction")), balance >= -9999);
   actions_.SetEnabled(actions_.Find(QStringLiteral("BalanceRightAction")), balance < 10000);
+  emit Changed();
 }
 
 void SoundControls::ShowRate() {

@@ -52,6 +52,7 @@ class SoundControls : public QObject {
 
  signals:
   void VolumeShown(int volume);  // the volume bar follows
+  void Changed();  // rate, volume, balance or muting
 
  private:
   void WireActions();

@@ -165,6 +165,42 @@ TEST_F(MprisServiceTest, SeekAndSetPositionMoveWithinTheTrack) {
   EXPECT_EQ(seeks_.size(), 3);
 }
 
+TEST_F(MprisServiceTest, VolumeRateAndOpenUriReachThePlayerWithinTheirBounds) {
+  QList<double> volumes, rates;
+  QStringList opened;
+  service_->SetSetters({[&](double v) { volumes << v; }, [&](double r) { rates << r; },
+                        [&](const QString& name) { opened << name; }});
+  const auto set = [this](const char* name, double value) {
+    Call(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"),
+         {kPlayer, QLatin1String(name), QVariant::fromValue(QDBusVariant(value))});
+  };
+  set("Volume", 0.5);
+  set("Volume", 3.0);
+  set("Volume", -1.0);
+  set("Rate", 1.5);
+  set("Rate", 100.0);
+  set("Rate", 0.0);  // pauses
+  EXPECT_EQ(volumes, QList<double>({0.5, 1.0, 0.0}));
+  EXPECT_EQ(rates, QList<double>({1.5, kMprisMaximumRate}));
+  EXPECT_EQ(ran_, QStringList{"PauseAction"});
+  status_.Volume = 0.25;
+  status_.Rate = 1.5;
+  EXPECT_EQ(Property(kPlayer, QStringLiteral("Volume")).toDouble(), 0.25);
+  EXPECT_EQ(Property(kPlayer, QStringLiteral("Rate")).toDouble(), 1.5);
+  EXPECT_EQ(Property(kPlayer, QStringLiteral("MinimumRate")).toDouble(), kMprisMinimumRate);
+  EXPECT_EQ(Property(kPlayer, QStringLiteral("MaximumRate")).toDouble(), kMprisMaximumRate);
+
+  for (const char* uri : {"file:///music/%E6%B5%B7.ogg", "http://example.com/a.mp3", "javascript:alert(1)",
+                          "not a uri", "/music/plain.ogg"})
+    Call(kPlayer, QStringLiteral("OpenUri"), {QLatin1String(uri)});
+  EXPECT_EQ(opened, (QStringList{"/music/海.ogg", "http://example.com/a.mp3"}));
+  // A modal dialog holds the bus off.
+  catalogue_.Modal().Enter();
+  set("Volume", 0.7);
+  catalogue_.Modal().Leave();
+  EXPECT_EQ(volumes.size(), 3);
+}
+
 TEST_F(MprisServiceTest, ChangesAreAnnouncedOnce) {
   PropertiesListener listener;
   ASSERT_TRUE(clientBus_->connect(QString(), QLatin1String(MprisService::kObjectPath),
