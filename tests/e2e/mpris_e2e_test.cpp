@@ -125,5 +125,34 @@ TEST_F(MprisE2E, APlayingSongHasItsMetadataAndSeeksAreAnnounced) {
       << Playerctl({QStringLiteral("position")}).value_or(QString()).toStdString();
 }
 
+// A panel's volume slider and position: set with playerctl, read back with
+// it, and the volume kept in the settings at exit.
+TEST_F(MprisE2E, PlayerctlSetsTheVolumeAndThePositionOfAPlayingFile) {
+  ASSERT_FALSE(MakeSong(QStringLiteral("twenty.mp3"), 20).isEmpty());
+  QProcess& player = Start({QStringLiteral("twenty.mp3")});
+  ASSERT_TRUE(WaitForLog(player, QStringLiteral("state: 6"), 90000)) << Log(player).toStdString();
+  std::optional<QString> volume;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        Playerctl({QStringLiteral("volume"), QStringLiteral("0.5")});
+        volume = Playerctl({QStringLiteral("volume")});
+        return volume && std::abs(volume->toDouble() - 0.5) < 0.001;
+      },
+      30000))
+      << volume.value_or(QStringLiteral("(no answer)")).toStdString();
+  // Seeking waits until the length is known.
+  double at = -1;
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        if (!Playerctl({QStringLiteral("position"), QStringLiteral("12")})) return false;
+        at = Playerctl({QStringLiteral("position")}).value_or(QStringLiteral("-1")).toDouble();
+        return at >= 12 && at < 16;
+      },
+      30000))
+      << at;
+  EXPECT_TRUE(Exit(player));
+  EXPECT_TRUE(Settings().contains("Volume=5000")) << Settings().toStdString();
+}
+
 }  // namespace
 }  // namespace lorvo
