@@ -159,6 +159,7 @@ void TPlayerForm::WireActions() {
   volume->setMaximumWidth(120);
   buttons->addWidget(volume);
   new VolumeBar(*volume, session_->Sound(), this);
+  menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
 }
 
 void TPlayerForm::WireBarDragging() {
