@@ -41,6 +41,14 @@ int32_t FakeBackend::Render(const RenderRequest& request) {
 
 void FakeBackend::Open(const FakeMedia& media) {
   current_ = media;
+  streams_ = media.streams;
+  // Like playbin: the subtitle file comes first among the subtitles, shown.
+  if (!lastRequest_.subtitleFile.isEmpty()) {
+    const auto firstText = std::find_if(streams_.begin(), streams_.end(),
+                                        [](const MediaStream& s) { return s.Kind == StreamKind::Text; });
+    for (auto text = firstText; text != streams_.end(); ++text) text->Enabled = false;
+    streams_.insert(firstText, {StreamKind::Text, {}, {}, true});
+  }
   hasGraph_ = true;
   base_ = 0;
   rate_ = 1.0;
@@ -63,6 +71,7 @@ void FakeBackend::Close() {
   endTimer_.stop();
   hasGraph_ = false;
   current_ = {};
+  streams_.clear();
   state_ = GraphState::None;
 }
 
@@ -227,5 +236,18 @@ bool FakeBackend::SetBalance(int decibels) {
 }
 
 QStringList FakeBackend::AudioRendererNames() { return {}; }
+
+QList<MediaStream> FakeBackend::Streams() { return streams_; }
+
+// Like playbin: one audio stream always plays; subtitles can all be off.
+bool FakeBackend::EnableStream(int index, bool enable) {
+  Record(QStringLiteral("EnableStream %1 %2").arg(index).arg(enable));
+  if (index < 0 || index >= streams_.size()) return false;
+  const StreamKind kind = streams_[index].Kind;
+  if (kind == StreamKind::Audio && !enable) return false;
+  for (int i = 0; i < streams_.size(); ++i)
+    if (streams_[i].Kind == kind) streams_[i].Enabled = enable && i == index;
+  return true;
+}
 
 }  // namespace lorvo

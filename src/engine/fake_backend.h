@@ -22,6 +22,10 @@ struct FakeMedia {
   bool prerolls = false;
   QSize pictureAspect = {};     // empty: square pixels
   QColor picture = Qt::gray;    // every frame is this colour
+  // Audio first, then subtitles, with the ones enabled at the start. A
+  // subtitle file given with the render comes first among the subtitles and
+  // is shown, as with the real graph.
+  QList<MediaStream> streams = {};
 };
 
 class FakeBackend : public MediaBackend {
@@ -68,6 +72,8 @@ class FakeBackend : public MediaBackend {
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
+  QList<MediaStream> Streams() override;
+  bool EnableStream(int index, bool enable) override;
 
  private:
   void Record(const QString& call) { calls_.append(call); }
@@ -82,6 +88,7 @@ class FakeBackend : public MediaBackend {
   RenderRequest lastRequest_;
   bool hasGraph_ = false;
   FakeMedia current_;
+  QList<MediaStream> streams_;
   std::optional<FakeMedia> prerolling_;
   std::atomic<GraphState> state_{GraphState::None};
   EngineTime base_ = 0;         // position when the clock last started

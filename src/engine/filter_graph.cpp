@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio_gain.h"
+#include "engine/subtitle_file.h"
 #include "engine/video_target.h"
 
 namespace lorvo {
@@ -47,6 +48,7 @@ bool TFilterGraph::Render() {
   request.fileName = fileName_;
   request.audioRenderer = audioRenderer_;
   request.filters = commonFilters_;
+  request.subtitleFile = SubtitleFileBeside(fileName_);
   if (display_) {
     request.video = SinkProfileFor(videoRenderer_, renderingMode_, display_->CanEmbedWindows());
     request.windowHandle = display_->UseNativeWindow(NeedsNativeWindow(request.video.kind));
@@ -218,6 +220,31 @@ QStringList TFilterGraph::CommonFilterNames() const {
   QStringList names;
   for (const CommonFilter& filter : commonFilters_) names.append(filter.name);
   return names;
+}
+
+int TFilterGraph::StreamCount() const { return HasGraph() ? int(backend_.Streams().size()) : 0; }
+
+QString TFilterGraph::StreamName(int index) const {
+  return HasGraph() ? lorvo::StreamName(backend_.Streams(), index) : QString();
+}
+
+int TFilterGraph::StreamLocale(int index) const {
+  const QList<MediaStream> streams = HasGraph() ? backend_.Streams() : QList<MediaStream>();
+  return index >= 0 && index < streams.size() ? lorvo::StreamLocale(streams[index].Language) : 0;
+}
+
+int TFilterGraph::StreamGroup(int index) const {
+  const QList<MediaStream> streams = HasGraph() ? backend_.Streams() : QList<MediaStream>();
+  return index >= 0 && index < streams.size() ? int(streams[index].Kind) : -1;
+}
+
+bool TFilterGraph::StreamEnabled(int index) const {
+  const QList<MediaStream> streams = HasGraph() ? backend_.Streams() : QList<MediaStream>();
+  return index >= 0 && index < streams.size() && streams[index].Enabled;
+}
+
+void TFilterGraph::EnableStream(int index, bool enable) {
+  if (HasGraph()) backend_.EnableStream(index, enable);
 }
 
 }  // namespace lorvo

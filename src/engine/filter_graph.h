@@ -113,6 +113,18 @@ class TFilterGraph : public QObject {
   void SetMute(bool mute);
   QStringList AudioRendererNames() const;
 
+  // The stream selector: the graph's audio and subtitle streams. Without a
+  // graph: no streams, an empty name, locale 0, group -1, not enabled, and
+  // enabling does nothing.
+  int StreamCount() const;
+  QString StreamName(int index) const;
+  int StreamLocale(int index) const;
+  int StreamGroup(int index) const;
+  bool StreamEnabled(int index) const;
+  // Enabling disables the other streams of its group; disabling turns the
+  // group off where the graph can.
+  void EnableStream(int index, bool enable);
+
   // Picture adjustments (clamped), pushed into the graph when ColorEnabled is
   // set: at once when a graph exists, and into every new graph. Only sinks
   // whose profile has colour take them (ColorAvailable).

@@ -80,6 +80,17 @@ QByteArray UriOf(const QString& fileName) {
   return result;
 }
 
+// The first text of a tag; empty without one.
+QString TagText(const GstTagList* tags, const char* tag) {
+  gchar* text = nullptr;
+  if (!tags || !gst_tag_list_get_string(tags, tag, &text)) return {};
+  const QString result = QString::fromUtf8(text);
+  g_free(text);
+  return result;
+}
+
+constexpr guint kTextFlag = 1u << 2;  // GST_PLAY_FLAG_TEXT: subtitles are shown
+
 // Video decoders choose their threads by the video they get.
 void OnElementSetup(GstElement*, GstElement* element, gpointer) {
   GstElementFactory* factory = gst_element_get_factory(element);
@@ -111,6 +122,8 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   }
   const QByteArray uri = UriOf(request.fileName);
   g_object_set(pipeline, "uri", uri.constData(), nullptr);
+  if (!request.subtitleFile.isEmpty())
+    g_object_set(pipeline, "suburi", UriOf(request.subtitleFile).constData(), nullptr);
   stillImage_ = IsStillImage(request.fileName);
   sinks_ = std::make_unique<GstSinks>(pipeline, request, stillImage_, options_.makeAudioSink);
 
@@ -333,6 +346,50 @@ bool GstBackend::SetBalance(int decibels) {
 }
 
 QStringList GstBackend::AudioRendererNames() { return GstSinks::AudioDeviceNames(); }
+
+QList<MediaStream> GstBackend::Streams() {
+  if (!pipeline_) return {};
+  gint audioCount = 0, textCount = 0, currentAudio = -1, currentText = -1;
+  guint flags = 0;
+  g_object_get(pipeline_, "n-audio", &audioCount, "n-text", &textCount, "current-audio", &currentAudio,
+               "current-text", &currentText, "flags", &flags, nullptr);
+  // Without the text flag no subtitle is shown, whichever one is current.
+  const struct {
+    StreamKind kind;
+    const char* tagSignal;
+    gint count, current;
+  } kinds[] = {
+      {StreamKind::Audio, "get-audio-tags", audioCount, currentAudio},
+      {StreamKind::Text, "get-text-tags", textCount, (flags & kTextFlag) ? currentText : -1},
+  };
+  QList<MediaStream> streams;
+  for (const auto& kind : kinds) {
+    for (gint i = 0; i < kind.count; ++i) {
+      GstTagList* tags = nullptr;
+      g_signal_emit_by_name(pipeline_, kind.tagSignal, i, &tags);
+      streams.append({kind.kind, TagText(tags, GST_TAG_LANGUAGE_CODE), TagText(tags, GST_TAG_TITLE), i == kind.current});
+      if (tags) gst_tag_list_unref(tags);
+    }
+  }
+  return streams;
+}
+
+bool GstBackend::EnableStream(int index, bool enable) {
+  const QList<MediaStream> streams = Streams();
+  if (index < 0 || index >= streams.size()) return false;
+  const auto audioCount =
+      std::count_if(streams.cbegin(), streams.cend(), [](const MediaStream& s) { return s.Kind == StreamKind::Audio; });
+  // playbin always plays one audio stream: it can be changed, not turned off.
+  if (streams[index].Kind == StreamKind::Audio) {
+    if (enable) g_object_set(pipeline_, "current-audio", gint(index), nullptr);
+    return enable;
+  }
+  guint flags = 0;
+  g_object_get(pipeline_, "flags", &flags, nullptr);
+  if (enable) g_object_set(pipeline_, "current-text", gint(index - audioCount), nullptr);
+  g_object_set(pipeline_, "flags", enable ? flags | kTextFlag : flags & ~kTextFlag, nullptr);
+  return true;
+}
 
 void GstBackend::DetachVideoPad() {
   if (!videoPad_) return;

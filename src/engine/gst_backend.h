@@ -61,6 +61,8 @@ class GstBackend : public MediaBackend {
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
+  QList<MediaStream> Streams() override;
+  bool EnableStream(int index, bool enable) override;
 
  private:
   int32_t CompleteRender(int32_t code);

@@ -124,13 +124,24 @@ GstElement* MakeAudioSink(const QString& audioRenderer) {
   return HasSoundOutput(ThisMachine()) ? nullptr : MakeElement("fakeaudiosink");
 }
 
+constexpr guint kNativeVideo = 1u << 6;  // GST_PLAY_FLAG_NATIVE_VIDEO
+
+// playbin cannot draw subtitles into video it leaves in the decoder's format:
+// a file with subtitles gets the converters that draw them. Called on a
+// streaming thread once the subtitle streams are known, before playbin links
+// them.
+void DrawSubtitles(GstElement* playbin, gpointer) {
+  guint flags = 0;
+  g_object_get(playbin, "flags", &flags, nullptr);
+  if (flags & kNativeVideo) g_object_set(playbin, "flags", flags & ~kNativeVideo, nullptr);
+}
+
 }  // namespace
 
 GstSinks::GstSinks(GstElement* playbin, const RenderRequest& request, bool stillImage,
                    const std::function<GstElement*()>& makeAudioSink) {
   videoSink_ = GST_ELEMENT(gst_object_ref_sink(MakeVideoSink(request)));
   g_object_set(playbin, "video-sink", videoSink_, nullptr);
-  constexpr guint kNativeVideo = 1u << 6;         // GST_PLAY_FLAG_NATIVE_VIDEO
   constexpr guint kSoftColorBalance = 1u << 10;   // GST_PLAY_FLAG_SOFT_COLORBALANCE
   guint flags = 0;
   g_object_get(playbin, "flags", &flags, nullptr);
@@ -138,6 +149,7 @@ GstSinks::GstSinks(GstElement* playbin, const RenderRequest& request, bool still
   flags &= ~kSoftColorBalance;
   if (frameDelivery_ || ownConverters_) flags |= kNativeVideo;
   g_object_set(playbin, "flags", flags, nullptr);
+  g_signal_connect(playbin, "text-changed", G_CALLBACK(DrawSubtitles), nullptr);
   if (GstElement* filter = MakeVideoFilter(request.filters, stillImage, frameKeeper_))
     g_object_set(playbin, "video-filter", filter, nullptr);
 

@@ -10,6 +10,7 @@
 
 #include "engine/color_values.h"
 #include "engine/engine_types.h"
+#include "engine/media_stream.h"
 #include "engine/renderer_table.h"
 
 namespace lorvo {
@@ -32,6 +33,7 @@ struct RenderRequest {
   quintptr windowHandle = 0;  // native window for sinks that need one
   FrameStore* frames = nullptr;  // where the widget renderer delivers frames
   QList<CommonFilter> filters;   // in this order, decoder side first
+  QString subtitleFile;          // a file offered as one more subtitle stream; empty for none
 };
 
 class MediaBackend : public QObject {
@@ -94,6 +96,14 @@ class MediaBackend : public QObject {
   virtual bool SetVolume(int decibels) = 0;   // hundredths of a dB, -10000 silent
   virtual bool SetBalance(int decibels) = 0;  // negative attenuates the right channel
   virtual QStringList AudioRendererNames() = 0;
+
+  // The audio streams, then the subtitle streams, each in the graph's order;
+  // empty without a graph.
+  virtual QList<MediaStream> Streams() = 0;
+  // Enabling a stream disables the others of its group. Disabling turns its
+  // group off: subtitles go off, while audio always plays one of its streams
+  // and refuses. False when nothing changed.
+  virtual bool EnableStream(int index, bool enable) = 0;
 
  signals:
   void RenderComplete(int32_t result);

@@ -37,9 +37,17 @@ struct GstTraits {
 struct FakeTraits {
   static std::unique_ptr<MediaBackend> Make() {
     auto backend = std::make_unique<FakeBackend>();
-    backend->AddMedia(MediaFile(Media::Video), {kMediaLength, kFrameDuration, QSize(320, 240)});
+    FakeMedia video{kMediaLength, kFrameDuration, QSize(320, 240)};
+    video.streams = {{StreamKind::Audio, {}, {}, true}};
+    backend->AddMedia(MediaFile(Media::Video), video);
     backend->AddMedia(MediaFile(Media::Audio), {kMediaLength, 0.0, QSize()});
     backend->AddMedia(MediaFile(Media::Picture), {-1, 0.0, QSize(320, 240)});
+    FakeMedia languages{kMediaLength, kFrameDuration, QSize(320, 240)};
+    languages.streams = {{StreamKind::Audio, "ja", {}, true},
+                         {StreamKind::Audio, "en", {}, false},
+                         {StreamKind::Text, "ja", {}, true},
+                         {StreamKind::Text, "en", {}, false}};
+    backend->AddMedia(MediaFile(Media::Languages), languages);
     return backend;
   }
 };
@@ -53,10 +61,11 @@ class BackendContract : public ::testing::Test {
     QObject::connect(backend_.get(), &MediaBackend::StepComplete, [this] { ++steps_; });
   }
 
-  int32_t Render(const QString& fileName, const QList<CommonFilter>& filters = {}) {
+  int32_t Render(const QString& fileName, const QList<CommonFilter>& filters = {}, const QString& subtitleFile = {}) {
     RenderRequest request;
     request.fileName = fileName;
     request.filters = filters;
+    request.subtitleFile = subtitleFile;
     request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
     request.frames = &frames_;
     return backend_->Render(request);
@@ -176,7 +185,84 @@ TYPED_TEST(BackendContract, BrokenMediaGiveTheirResultAndNoGraph) {
     EXPECT_FALSE(this->backend_->SetVolume(0));
     EXPECT_FALSE(this->backend_->ColorAvailable());
     EXPECT_FALSE(this->backend_->SetColor({}));
+    EXPECT_TRUE(this->backend_->Streams().isEmpty());
+    EXPECT_FALSE(this->backend_->EnableStream(0, true));
   }
+}
+
+// Which streams are on, as kind and language, from the first stream on.
+template <typename Backend>
+QStringList EnabledStreams(Backend& backend) {
+  QStringList enabled;
+  for (const MediaStream& stream : backend.Streams())
+    if (stream.Enabled) enabled << QStringLiteral("%1 %2").arg(int(stream.Kind)).arg(stream.Language);
+  return enabled;
+}
+
+TYPED_TEST(BackendContract, StreamsAreListedWithTheirLanguagesAndSwitchedInTheirGroup) {
+  ASSERT_EQ(this->Render(MediaFile(Media::Languages)), result::kOk);
+  const QList<MediaStream> streams = this->backend_->Streams();
+  ASSERT_EQ(streams.size(), 4);
+  const struct {
+    StreamKind kind;
+    const char* language;
+  } expected[] = {{StreamKind::Audio, "ja"}, {StreamKind::Audio, "en"}, {StreamKind::Text, "ja"}, {StreamKind::Text, "en"}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(streams[i].Kind, expected[i].kind) << i;
+    EXPECT_EQ(StreamLocale(streams[i].Language), StreamLocale(QLatin1String(expected[i].language))) << i;
+  }
+  // The first of each group plays at the start.
+  EXPECT_EQ(EnabledStreams(*this->backend_), (QStringList{"1 " + streams[0].Language, "2 " + streams[2].Language}));
+
+  const struct {
+    int index;
+    bool enable, done;
+    QList<int> enabledAfter;
+  } steps[] = {
+      {1, true, true, {1, 2}},
+      {3, true, true, {1, 3}},
+      {3, false, true, {1}},      // subtitles off
+      {0, false, false, {1}},     // audio always plays one stream
+      {2, true, true, {1, 2}},    // subtitles on again
+      {4, true, false, {1, 2}},   // no such stream
+      {-1, true, false, {1, 2}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(testing::Message() << step.index << ' ' << step.enable);
+    EXPECT_EQ(this->backend_->EnableStream(step.index, step.enable), step.done);
+    const QList<MediaStream> now = this->backend_->Streams();
+    QList<int> enabled;
+    for (int i = 0; i < now.size(); ++i)
+      if (now[i].Enabled) enabled << i;
+    EXPECT_EQ(enabled, step.enabledAfter);
+  }
+  // Switching plays on.
+  ASSERT_TRUE(this->backend_->Run());
+  EXPECT_EQ(this->backend_->GetState(2000), GraphState::Running);
+  this->backend_->Close();
+  EXPECT_TRUE(this->backend_->Streams().isEmpty());
+}
+
+// A subtitle file beside the video is one more subtitle stream; one that is
+// no subtitle at all leaves the video playing without it.
+TYPED_TEST(BackendContract, ASubtitleFileIsOfferedAsASubtitleStream) {
+  test::TempFolder folder;
+  const QString subtitles = folder.Write(QStringLiteral("video.srt"), test::SubRipText(QStringLiteral("字幕")));
+  ASSERT_EQ(this->Render(MediaFile(Media::Video), {}, subtitles), result::kOk);
+  const QList<MediaStream> streams = this->backend_->Streams();
+  ASSERT_EQ(streams.size(), 2);
+  EXPECT_EQ(streams[0].Kind, StreamKind::Audio);
+  EXPECT_EQ(streams[1].Kind, StreamKind::Text);
+  EXPECT_TRUE(streams[1].Enabled);  // shown from the start
+  EXPECT_TRUE(this->backend_->EnableStream(1, false));
+  EXPECT_FALSE(this->backend_->Streams()[1].Enabled);
+  EXPECT_TRUE(this->backend_->EnableStream(1, true));
+  EXPECT_TRUE(this->backend_->Streams()[1].Enabled);
+
+  const QString noise = folder.Write(QStringLiteral("video.sub"), QByteArray(4096, '\x01'));
+  ASSERT_EQ(this->Render(MediaFile(Media::Video), {}, noise), result::kOk);
+  ASSERT_TRUE(this->backend_->Run());
+  EXPECT_EQ(this->backend_->GetState(2000), GraphState::Running);
 }
 
 TYPED_TEST(BackendContract, RunningAdvancesThePositionAndCompletesAtTheEnd) {

@@ -61,6 +61,44 @@ TEST_F(FilterGraphTest, WithoutAGraphEveryQueryFailsAndSettersOnlyStore) {
   EXPECT_TRUE(backend_.Calls().isEmpty());
 }
 
+// The stream selector: failure values without a graph, the graph's streams
+// with one, and a subtitle file beside the film offered to the graph.
+TEST_F(FilterGraphTest, StreamsAreTheGraphsAndASubtitleFileBesideTheFilmIsOffered) {
+  test::TempFolder folder;
+  const QString film = folder.Write(QStringLiteral("film.mkv"), "x");
+  FakeMedia media{600000000, 0.04, QSize(640, 360)};
+  media.streams = {{StreamKind::Audio, "jpn", {}, true}, {StreamKind::Audio, {}, {}, false}};
+  backend_.AddMedia(film, media);
+  graph_.SetFileName(film);
+  EXPECT_EQ(graph_.StreamCount(), 0);
+  EXPECT_EQ(graph_.StreamName(0), QString());
+  EXPECT_EQ(graph_.StreamLocale(0), 0);
+  EXPECT_EQ(graph_.StreamGroup(0), -1);
+  EXPECT_FALSE(graph_.StreamEnabled(0));
+  graph_.EnableStream(0, true);
+  EXPECT_TRUE(backend_.Calls().isEmpty());
+
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().subtitleFile, QString());
+  EXPECT_EQ(graph_.StreamCount(), 2);
+  EXPECT_EQ(graph_.StreamName(0), QStringLiteral("Japanese"));
+  EXPECT_EQ(graph_.StreamName(1), QStringLiteral("音声 2"));
+  EXPECT_EQ(graph_.StreamLocale(0), StreamLocale(QStringLiteral("ja")));
+  EXPECT_EQ(graph_.StreamGroup(1), 1);
+  EXPECT_TRUE(graph_.StreamEnabled(0));
+  graph_.EnableStream(1, true);
+  EXPECT_FALSE(graph_.StreamEnabled(0));
+  EXPECT_TRUE(graph_.StreamEnabled(1));
+  EXPECT_EQ(graph_.StreamGroup(2), -1);
+
+  const QString subtitles = folder.Write(QStringLiteral("film.ass"), "x");
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_EQ(backend_.LastRequest().subtitleFile, subtitles);
+  EXPECT_EQ(graph_.StreamCount(), 3);
+  EXPECT_EQ(graph_.StreamName(2), QStringLiteral("字幕 1"));
+  EXPECT_EQ(graph_.StreamGroup(2), 2);
+}
+
 TEST_F(FilterGraphTest, RenderAppliesTheStoredPropertiesInOrder) {
   graph_.SetRate(2.0);
   graph_.SetBalance(-5000);

@@ -190,6 +190,43 @@ TEST_F(GstBackendTest, BrightnessChangesTheFrameShownWhilePaused) {
   EXPECT_NEAR(double(backend_.CurrentPosition()), kEngineUnitsPerSecond / 2.0, test::kFrameDuration * 1e7);
 }
 
+// Pixels of the lower third that differ clearly between two frames.
+int DifferingPixels(const QImage& a, const QImage& b) {
+  int count = 0;
+  for (int y = a.height() * 2 / 3; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60) ++count;
+  return count;
+}
+
+// The widget renderer takes frames in the decoder's format; subtitles are
+// drawn into them all the same, and go when they are switched off.
+TEST_F(GstBackendTest, SubtitlesAreDrawnIntoTheFramesShownAndGoWhenSwitchedOff) {
+  test::TempFolder folder;
+  const QString subtitles = folder.Write(QStringLiteral("video.srt"), test::SubRipText(QStringLiteral("WWWWWWWW")));
+  const auto frameAt = [this](EngineTime position) {
+    backend_.Pause();
+    backend_.SetPositions(position, -1, false);
+    backend_.GetState(2000);
+    test::Spin(100);
+    return frames_.Current().ToImage();
+  };
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  const QImage plain = frameAt(kEngineUnitsPerSecond / 2);
+  ASSERT_EQ(plain.size(), QSize(320, 240));
+
+  RenderRequest request;
+  request.fileName = MediaFile(Media::Video);
+  request.video = SinkProfileFor(vrVideoMixingRenderer9, rmWindowless, false);
+  request.frames = &frames_;
+  request.subtitleFile = subtitles;
+  ASSERT_EQ(backend_.Render(request), result::kOk);
+  EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(frameAt(kEngineUnitsPerSecond / 2), plain) > 100; }, 3000));
+
+  ASSERT_TRUE(backend_.EnableStream(1, false));
+  EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(frameAt(kEngineUnitsPerSecond / 2), plain) < 20; }, 3000));
+}
+
 TEST_F(GstBackendTest, ProfilesWithoutColourTakeNoAdjustments) {
   ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer), result::kOk);
   EXPECT_FALSE(backend_.ColorAvailable());

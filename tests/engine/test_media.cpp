@@ -76,6 +76,13 @@ Recipe RecipeOf(Media media) {
     case Media::TwoAudio:
       return {"two.mka", Tone() + " ! vorbisenc ! matroskamux name=mux ! " + sink + ' ' + Tone(880) +
                              " ! vorbisenc ! mux."};
+    case Media::Languages:
+      return {"languages.mkv",
+              video + " ! theoraenc ! matroskamux name=mux ! " + sink + ' ' + Tone() +
+                  " ! taginject tags=language-code=jpn ! vorbisenc ! mux. " + Tone(880) +
+                  " ! taginject tags=language-code=eng ! vorbisenc ! mux. "
+                  "filesrc location=\"%1.ja.srt\" ! subparse ! taginject tags=language-code=jpn ! mux. "
+                  "filesrc location=\"%1.en.srt\" ! subparse ! taginject tags=language-code=eng ! mux."};
     case Media::Anamorphic:
       return {"anamorphic.mkv",
               "videotestsrc num-buffers=25 ! video/x-raw,format=I420,width=720,height=480,framerate=25/1,"
@@ -94,6 +101,10 @@ class MediaFolder {
     gst_init(nullptr, nullptr);
     const Recipe recipe = RecipeOf(media);
     const QString path = folder_.File(QString::fromUtf8(recipe.name));
+    if (media == Media::Languages) {
+      folder_.Write(QString::fromUtf8(recipe.name) + ".ja.srt", SubRipText(QStringLiteral("こんにちは")));
+      folder_.Write(QString::fromUtf8(recipe.name) + ".en.srt", SubRipText(QStringLiteral("Hello")));
+    }
     if (!recipe.pipeline.isEmpty()) Make(recipe.pipeline.arg(path));
     if (media == Media::Sizes) MakeSizes(path);
     if (media == Media::Empty) folder_.Write(QString::fromUtf8(recipe.name), {});
@@ -124,6 +135,16 @@ class MediaFolder {
 };
 
 }  // namespace
+
+// Subtitle parsers recognise a file only from its 129th byte on: a few
+// seconds of cues.
+QByteArray SubRipText(const QString& line) {
+  QByteArray text;
+  for (int cue = 0; cue < 4; ++cue)
+    text += QStringLiteral("%1\r\n00:00:0%2,000 --> 00:00:0%3,000\r\n%4 %1\r\n\r\n")
+                .arg(cue + 1).arg(cue).arg(cue + 1).arg(line).toUtf8();
+  return text;
+}
 
 QString MediaFile(Media media) {
   static MediaFolder folder;

@@ -26,6 +26,9 @@ enum class Media {
   Mp3,        // with a Xing header (as encoders write it) and an ID3v2 tag
   Jpeg,
   TwoAudio,   // Matroska with two audio tracks
+  // Matroska with Theora video, Japanese then English Vorbis audio, and
+  // Japanese then English subtitles
+  Languages,
   Anamorphic, // a second of 720×480 H.264 at pixel aspect 32:27: a 16:9 picture
   Empty,      // zero bytes with a video extension
   Random,     // random bytes with a video extension
@@ -33,6 +36,9 @@ enum class Media {
 };
 
 QString MediaFile(Media media);
+
+// Four seconds of subtitles in SubRip form, each cue the line and its number.
+QByteArray SubRipText(const QString& line);
 
 // Runs the event loop until done() holds or the time is up.
 bool WaitUntil(const std::function<bool()>& done, int timeoutMs);

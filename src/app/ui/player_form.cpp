@@ -46,6 +46,7 @@
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
 #include "playback/seek_marks.h"
+#include "playback/stream_actions.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
 #include "playlist/file_types.h"
@@ -232,6 +233,9 @@ void TPlayerForm::WirePlayer() {
   new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
   new ImageWindow(*this, *session_, *ports_, *messages_, this);
   new SoundDialogs(*this, *actions_, session_->Sound(), session_->Graph(), this);
+  auto* streams = new StreamActions(*actions_, player, session_->Graph(),
+                                    [this](const Message& message) { messages_->Show(message); }, this);
+  menus_->SetFiller(MenuPlace::Streams, streams);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)

@@ -76,7 +76,6 @@ constexpr Awaited kAwaited[] = {
     {"Filter7Action", kSoundSpeedColour},
     {"Filter8Action", kSoundSpeedColour},
     {"Filter9Action", kSoundSpeedColour},
-    {"StreamChangeAction", kSoundSpeedColour},
     {"PropertyAction", kTrackInformation},
     {"ClipOpenFileNameAction", kTrackInformation},
     {"ClipTagInfoAction", kTrackInformation},
