@@ -22,6 +22,7 @@ struct FakeMedia {
   bool prerolls = false;
   QSize pictureAspect = {};     // empty: square pixels
   QColor picture = Qt::gray;    // every frame is this colour
+  MediaContentTexts content = {};
 };
 
 class FakeBackend : public MediaBackend {
@@ -68,6 +69,10 @@ class FakeBackend : public MediaBackend {
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
+  QStringList FilterNames() override;
+  QList<FilterProperty> FilterProperties(const QString& filter) override;
+  bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
+  MediaContentTexts MediaContent() override;
 
  private:
   void Record(const QString& call) { calls_.append(call); }
@@ -90,6 +95,8 @@ class FakeBackend : public MediaBackend {
   double rate_ = 1.0;
   double maximumRate_ = 16.0;
   EngineTime stop_ = -1;
+  // Every filter but the source has one setting, "level" 0 … 100.
+  QHash<QString, qint64> levels_;
 };
 
 }  // namespace lorvo

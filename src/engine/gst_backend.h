@@ -61,6 +61,10 @@ class GstBackend : public MediaBackend {
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
+  QStringList FilterNames() override;
+  QList<FilterProperty> FilterProperties(const QString& filter) override;
+  bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
+  MediaContentTexts MediaContent() override;
 
  private:
   int32_t CompleteRender(int32_t code);
@@ -92,6 +96,7 @@ class GstBackend : public MediaBackend {
   QSize pictureAspect_;
   QSize windowSize_;  // of the native window, as the sink was last told
   double frameDuration_ = 0.0;
+  QStringList commonFilters_;  // the names of the graph's common filters
 };
 
 }  // namespace lorvo
