@@ -245,8 +245,11 @@ QStringList FakeBackend::FilterNames() {
 }
 
 QList<FilterProperty> FakeBackend::FilterProperties(const QString& filter) {
+  // Like a real graph: neither the source nor a common filter has a page.
   const QStringList names = FilterNames();
-  if (!names.contains(filter) || filter == names.first()) return {};
+  const bool common = std::any_of(lastRequest_.filters.cbegin(), lastRequest_.filters.cend(),
+                                  [&](const CommonFilter& f) { return f.name == filter; });
+  if (!names.contains(filter) || filter == names.first() || common) return {};
   FilterProperty level;
   level.name = QStringLiteral("level");
   level.kind = FilterProperty::Kind::Integer;

@@ -95,7 +95,7 @@ class FakeBackend : public MediaBackend {
   double rate_ = 1.0;
   double maximumRate_ = 16.0;
   EngineTime stop_ = -1;
-  // Every filter but the source has one setting, "level" 0 … 100.
+  // Each renderer has one setting, "level" 0 … 100.
   QHash<QString, qint64> levels_;
 };
 
