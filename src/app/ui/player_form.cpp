@@ -38,6 +38,7 @@
 #include "app/ui/time_form.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/image_window.h"
+#include "app/ui/property_window.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -223,6 +224,7 @@ void TPlayerForm::WirePlayer() {
   new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
   new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
   new ImageWindow(*this, *session_, *ports_, *messages_, this);
+  new PropertyWindow(*this, *session_, *menus_, this);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)
