@@ -124,6 +124,17 @@ constexpr std::array kWordingRows{
                u"画像を保存するには画像保存フォルダを正しく設定する必要があります。\r\n"
                u"画像保存フォルダの設定を行いますか？"},
     WordingRow{Wording::ImageFolderText, u"画像保存フォルダを指定してください。"},
+    WordingRow{Wording::PropertiesTitle, u"プロパティ"},
+    WordingRow{Wording::ApplyButton, u"適用(&A)"},
+    WordingRow{Wording::NameLabel, u"名前:"},
+    WordingRow{Wording::FolderLabel, u"場所:"},
+    WordingRow{Wording::SizeLabel, u"サイズ:"},
+    WordingRow{Wording::ByteCount, u"%1 バイト"},
+    WordingRow{Wording::TitleLabel, u"タイトル:"},
+    WordingRow{Wording::AuthorLabel, u"作成者:"},
+    WordingRow{Wording::CopyrightLabel, u"著作権:"},
+    WordingRow{Wording::RatingLabel, u"評価:"},
+    WordingRow{Wording::DescriptionLabel, u"説明:"},
 };
 
 // Each table is indexed by its enumeration: rows stay in declaration order.
@@ -136,7 +147,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
 static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
-static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::ImageFolderText) + 1);
+static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::DescriptionLabel) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
 

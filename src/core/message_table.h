@@ -139,6 +139,18 @@ enum class Wording {
   CaptureWithFilterQuestion,
   ImageFolderMissingQuestion,
   ImageFolderText,
+  // The property pages of a filter and the information on a file.
+  PropertiesTitle,
+  ApplyButton,
+  NameLabel,
+  FolderLabel,
+  SizeLabel,
+  ByteCount,  // %1 the number of bytes
+  TitleLabel,
+  AuthorLabel,
+  CopyrightLabel,
+  RatingLabel,
+  DescriptionLabel,
 };
 QString WordingText(Wording wording);
 

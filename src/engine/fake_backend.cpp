@@ -53,6 +53,7 @@ void FakeBackend::Open(const FakeMedia& media) {
   base_ = 0;
   rate_ = 1.0;
   stop_ = -1;
+  levels_.clear();
   SetState(GraphState::Stopped);
 }
 
@@ -249,5 +250,43 @@ bool FakeBackend::EnableStream(int index, bool enable) {
     if (streams_[i].Kind == kind) streams_[i].Enabled = enable && i == index;
   return true;
 }
+
+}  // namespace lorvo
+
+namespace lorvo {
+
+// Like a real graph: the source named by its file, the common filters, then
+// the renderers of what the medium holds.
+QStringList FakeBackend::FilterNames() {
+  if (!hasGraph_) return {};
+  QStringList names{lastRequest_.fileName};
+  for (const CommonFilter& filter : lastRequest_.filters) names.append(filter.name);
+  if (current_.videoSize.isValid()) names.append(QStringLiteral("Video Renderer"));
+  names.append(QStringLiteral("Audio Renderer"));
+  return names;
+}
+
+QList<FilterProperty> FakeBackend::FilterProperties(const QString& filter) {
+  // Like a real graph: neither the source nor a common filter has a page.
+  const QStringList names = FilterNames();
+  const bool common = std::any_of(lastRequest_.filters.cbegin(), lastRequest_.filters.cend(),
+                                  [&](const CommonFilter& f) { return f.name == filter; });
+  if (!names.contains(filter) || filter == names.first() || common) return {};
+  FilterProperty level;
+  level.name = QStringLiteral("level");
+  level.kind = FilterProperty::Kind::Integer;
+  level.maximum = 100;
+  level.value = levels_.value(filter, 50);
+  return {level};
+}
+
+bool FakeBackend::SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) {
+  Record(QStringLiteral("SetFilterProperty %1 %2 %3").arg(filter, property, value.toString()));
+  if (FilterProperties(filter).isEmpty() || property != QLatin1String("level")) return false;
+  levels_.insert(filter, std::clamp<qint64>(value.toLongLong(), 0, 100));
+  return true;
+}
+
+MediaContentTexts FakeBackend::MediaContent() { return hasGraph_ ? current_.content : MediaContentTexts{}; }
 
 }  // namespace lorvo

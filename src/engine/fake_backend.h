@@ -26,6 +26,7 @@ struct FakeMedia {
   // subtitle file given with the render comes first among the subtitles and
   // is shown, as with the real graph.
   QList<MediaStream> streams = {};
+  MediaContentTexts content = {};
 };
 
 class FakeBackend : public MediaBackend {
@@ -74,6 +75,10 @@ class FakeBackend : public MediaBackend {
   QStringList AudioRendererNames() override;
   QList<MediaStream> Streams() override;
   bool EnableStream(int index, bool enable) override;
+  QStringList FilterNames() override;
+  QList<FilterProperty> FilterProperties(const QString& filter) override;
+  bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
+  MediaContentTexts MediaContent() override;
 
  private:
   void Record(const QString& call) { calls_.append(call); }
@@ -97,6 +102,8 @@ class FakeBackend : public MediaBackend {
   double rate_ = 1.0;
   double maximumRate_ = 16.0;
   EngineTime stop_ = -1;
+  // Each renderer has one setting, "level" 0 … 100.
+  QHash<QString, qint64> levels_;
 };
 
 }  // namespace lorvo

@@ -247,4 +247,20 @@ void TFilterGraph::EnableStream(int index, bool enable) {
   if (HasGraph()) backend_.EnableStream(index, enable);
 }
 
+QStringList TFilterGraph::FilterNames() const { return HasGraph() ? backend_.FilterNames() : CommonFilterNames(); }
+
+bool TFilterGraph::HasPropertyPages(const QString& filter) const { return !PropertyPages(filter).isEmpty(); }
+
+QList<FilterProperty> TFilterGraph::PropertyPages(const QString& filter) const {
+  return HasGraph() ? backend_.FilterProperties(filter) : QList<FilterProperty>();
+}
+
+bool TFilterGraph::SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) {
+  return HasGraph() && backend_.SetFilterProperty(filter, property, value);
+}
+
+MediaContentTexts TFilterGraph::MediaContent() const {
+  return HasGraph() ? backend_.MediaContent() : MediaContentTexts();
+}
+
 }  // namespace lorvo

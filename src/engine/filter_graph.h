@@ -141,6 +141,17 @@ class TFilterGraph : public QObject {
   void RemoveCommonFilter(const QString& name);
   QStringList CommonFilterNames() const;
 
+  // The filters of the graph in its order; without a graph, the common
+  // filters, which no page is shown for.
+  QStringList FilterNames() const;
+  bool HasPropertyPages(const QString& filter) const;
+  // The settings the named filter's page offers, and one of them changed on
+  // the live filter.
+  QList<FilterProperty> PropertyPages(const QString& filter) const;
+  bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value);
+  // The medium's descriptive texts; all empty without a graph.
+  MediaContentTexts MediaContent() const;
+
   // The picture the renderer shows; false, with image untouched, when it
   // shows none or cannot hand it back.
   bool GetCurrentImage(QImage& image);

@@ -16,6 +16,8 @@
 #include "engine/decoder_threads.h"
 #include "engine/gst_bus_handler.h"
 #include "engine/gst_color_balance.h"
+#include "engine/gst_filters.h"
+#include "engine/gst_media_content.h"
 #include "engine/gst_sinks.h"
 
 namespace lorvo {
@@ -128,6 +130,8 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   sinks_ = std::make_unique<GstSinks>(pipeline, request, stillImage_, options_.makeAudioSink);
 
   graph_ = pipeline;
+  commonFilters_.clear();
+  for (const CommonFilter& filter : request.filters) commonFilters_.append(filter.name);
   bus_ = std::make_unique<GstBusHandler>(pipeline, request.windowHandle);
   connect(bus_.get(), &GstBusHandler::PrerollEnded, this, &GstBackend::FinishPreroll);
   connect(bus_.get(), &GstBusHandler::Complete, this, &MediaBackend::Complete);
@@ -199,6 +203,7 @@ void GstBackend::Close() {
   pictureAspect_ = {};
   windowSize_ = {};
   frameDuration_ = 0.0;
+  commonFilters_.clear();
 }
 
 bool GstBackend::HasGraph() const { return pipeline_ != nullptr; }
@@ -390,6 +395,20 @@ bool GstBackend::EnableStream(int index, bool enable) {
   g_object_set(pipeline_, "flags", enable ? flags | kTextFlag : flags & ~kTextFlag, nullptr);
   return true;
 }
+
+// The list is made again for each question: the graph's elements change as
+// its streams come and go.
+QStringList GstBackend::FilterNames() { return GstFilters(pipeline_, commonFilters_).Names(); }
+
+QList<FilterProperty> GstBackend::FilterProperties(const QString& filter) {
+  return GstFilters(pipeline_, commonFilters_).Properties(filter);
+}
+
+bool GstBackend::SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) {
+  return GstFilters(pipeline_, commonFilters_).SetProperty(filter, property, value);
+}
+
+MediaContentTexts GstBackend::MediaContent() { return MediaContentOf(pipeline_); }
 
 void GstBackend::DetachVideoPad() {
   if (!videoPad_) return;

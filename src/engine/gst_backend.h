@@ -63,6 +63,10 @@ class GstBackend : public MediaBackend {
   QStringList AudioRendererNames() override;
   QList<MediaStream> Streams() override;
   bool EnableStream(int index, bool enable) override;
+  QStringList FilterNames() override;
+  QList<FilterProperty> FilterProperties(const QString& filter) override;
+  bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
+  MediaContentTexts MediaContent() override;
 
  private:
   int32_t CompleteRender(int32_t code);
@@ -94,6 +98,7 @@ class GstBackend : public MediaBackend {
   QSize pictureAspect_;
   QSize windowSize_;  // of the native window, as the sink was last told
   double frameDuration_ = 0.0;
+  QStringList commonFilters_;  // the names of the graph's common filters
 };
 
 }  // namespace lorvo

@@ -3,10 +3,12 @@
 // values are in engine units: 100-ns times, hundredths of a decibel, result
 // codes. Everything runs on the UI thread except GetState.
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include "engine/color_values.h"
 #include "engine/engine_types.h"
@@ -24,6 +26,25 @@ struct CommonFilter {
   // The graph keeps the last frame that left this filter, for KeptFrame.
   bool keepsFrames = false;
   friend bool operator==(const CommonFilter&, const CommonFilter&) = default;
+};
+
+// A setting of a graph's filter that its property page offers: a value of a
+// simple type that may change while the graph plays.
+struct FilterProperty {
+  enum class Kind { Bool, Integer, Real, Text, Choice };
+  QString name;   // the element's own name for it
+  QString hint;   // its description
+  Kind kind = Kind::Text;
+  QVariant value;  // bool, qint64, double, QString; a choice's value as qint64
+  double minimum = 0.0, maximum = 0.0;  // of Integer and Real
+  QList<QPair<qint64, QString>> choices;  // of Choice: value and name
+};
+
+// The descriptive texts a medium carries, in this order.
+struct MediaContentTexts {
+  QString author, title, rating, description, copyright, baseAddress, logoAddress, logoIconAddress,
+      watermarkAddress, moreInfoAddress, moreInfoBannerImage, moreInfoBannerAddress, moreInfoText;
+  friend bool operator==(const MediaContentTexts&, const MediaContentTexts&) = default;
 };
 
 struct RenderRequest {
@@ -104,6 +125,18 @@ class MediaBackend : public QObject {
   // group off: subtitles go off, while audio always plays one of its streams
   // and refuses. False when nothing changed.
   virtual bool EnableStream(int index, bool enable) = 0;
+  // The graph's filters in the order the graph runs them (sources first):
+  // sources, demuxers, decoders, effects and sinks, and each common filter as
+  // one; the plumbing between them (queues, type finders, converters, bins)
+  // is left out. A source is named by the file or address it reads, every
+  // other filter by its kind; names are unique. Empty without a graph.
+  virtual QStringList FilterNames() = 0;
+  // The settings of the named filter that may change while it plays; empty
+  // for an unknown name and for a source, which offers its file instead.
+  virtual QList<FilterProperty> FilterProperties(const QString& filter) = 0;
+  virtual bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) = 0;
+  // The texts of the medium's tags, merged over its streams.
+  virtual MediaContentTexts MediaContent() = 0;
 
  signals:
   void RenderComplete(int32_t result);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QSet>
 #include <QThread>
 #include <memory>
 
@@ -48,6 +49,9 @@ struct FakeTraits {
                          {StreamKind::Text, "ja", {}, true},
                          {StreamKind::Text, "en", {}, false}};
     backend->AddMedia(MediaFile(Media::Languages), languages);
+    FakeMedia tagged{kMediaLength, 0.0, QSize()};
+    tagged.content.title = QStringLiteral("テスト");
+    backend->AddMedia(MediaFile(Media::Mp3), tagged);
     return backend;
   }
 };
@@ -363,6 +367,46 @@ TYPED_TEST(BackendContract, EventsOfAClosedGraphAreDropped) {
   EXPECT_EQ(this->completes_, 0);
   EXPECT_FALSE(this->backend_->HasGraph());
   EXPECT_EQ(this->backend_->GetState(0), GraphState::None);
+}
+
+// The filter list names the source by its file, so the file's own properties
+// can be found from it; the common filter is one filter under its name.
+TYPED_TEST(BackendContract, FiltersStartAtTheSourceNamedByItsFileAndOfferTheirSettings) {
+  EXPECT_TRUE(this->backend_->FilterNames().isEmpty());
+  const CommonFilter grabber{QStringLiteral("SampleGrabber"), QStringLiteral("identity silent=true"), true};
+  ASSERT_EQ(this->Render(MediaFile(Media::Video), {grabber}), result::kOk);
+  const QStringList names = this->backend_->FilterNames();
+  ASSERT_GE(names.size(), 3) << names.join(u'|').toStdString();
+  EXPECT_EQ(names.first(), MediaFile(Media::Video));
+  EXPECT_EQ(names.count(QStringLiteral("SampleGrabber")), 1);
+  EXPECT_EQ(QSet<QString>(names.begin(), names.end()).size(), names.size()) << "names are unique";
+  EXPECT_TRUE(this->backend_->FilterProperties(names.first()).isEmpty()) << "a source offers its file";
+  EXPECT_TRUE(this->backend_->FilterProperties(QStringLiteral("no such filter")).isEmpty());
+  EXPECT_FALSE(this->backend_->SetFilterProperty(QStringLiteral("no such filter"), QStringLiteral("level"), 1));
+  // Some filter after the source offers a number, which takes its own value back.
+  bool offered = false;
+  for (const QString& name : names.mid(1))
+    for (const FilterProperty& property : this->backend_->FilterProperties(name)) {
+      if (property.kind != FilterProperty::Kind::Integer || offered) continue;
+      offered = true;
+      SCOPED_TRACE(name.toStdString() + " " + property.name.toStdString());
+      EXPECT_LE(property.minimum, property.value.toDouble());
+      EXPECT_GE(property.maximum, property.value.toDouble());
+      EXPECT_TRUE(this->backend_->SetFilterProperty(name, property.name, property.value));
+      EXPECT_FALSE(this->backend_->SetFilterProperty(name, QStringLiteral("no-such-setting"), property.value));
+    }
+  EXPECT_TRUE(offered);
+  this->backend_->Close();
+  EXPECT_TRUE(this->backend_->FilterNames().isEmpty());
+}
+
+TYPED_TEST(BackendContract, MediaContentComesFromTheTags) {
+  EXPECT_EQ(this->backend_->MediaContent(), MediaContentTexts{});
+  ASSERT_EQ(this->Render(MediaFile(Media::Mp3)), result::kOk);
+  const MediaContentTexts content = this->backend_->MediaContent();
+  EXPECT_EQ(content.title, QStringLiteral("テスト"));
+  EXPECT_TRUE(content.author.isEmpty());
+  EXPECT_TRUE(content.copyright.isEmpty());
 }
 
 }  // namespace

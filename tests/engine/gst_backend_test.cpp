@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/audio_gain.h"
@@ -225,6 +226,57 @@ TEST_F(GstBackendTest, SubtitlesAreDrawnIntoTheFramesShownAndGoWhenSwitchedOff) 
 
   ASSERT_TRUE(backend_.EnableStream(1, false));
   EXPECT_TRUE(WaitUntil([&] { return DifferingPixels(frameAt(kEngineUnitsPerSecond / 2), plain) < 20; }, 3000));
+}
+
+// The filters a user knows, in the order the data runs, with the plumbing of
+// playbin (bins, queues, type finders, parsers, converters) left out.
+TEST_F(GstBackendTest, FilterListShowsSourceDemuxerDecodersEffectsAndSinks) {
+  const CommonFilter grabber{QStringLiteral("SampleGrabber"), QStringLiteral("identity silent=true"), true};
+  ASSERT_EQ(Render(MediaFile(Media::Video), vrVideoMixingRenderer9, {grabber}), result::kOk);
+  const QStringList expected{MediaFile(Media::Video), "Ogg demuxer", "Theora video decoder", "Vorbis audio decoder",
+                             "SampleGrabber", "Video balance", "AppSink", "Scaletempo", "Stereo positioning",
+                             "Volume", "Fake Sink"};
+  EXPECT_EQ(backend_.FilterNames(), expected);
+}
+
+// The settings that may change while playing, of simple types; the rest of an
+// element (its name, construct-only and state-bound settings) is not offered.
+TEST_F(GstBackendTest, FilterPagesOfferLiveSimpleSettingsAndKeepValuesInRange) {
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  const auto find = [](const QList<FilterProperty>& properties, const QString& name) -> std::optional<FilterProperty> {
+    for (const FilterProperty& property : properties)
+      if (property.name == name) return property;
+    return std::nullopt;
+  };
+  const QList<FilterProperty> balance = backend_.FilterProperties(QStringLiteral("Video balance"));
+  const auto brightness = find(balance, QStringLiteral("brightness"));
+  ASSERT_TRUE(brightness);
+  EXPECT_EQ(brightness->kind, FilterProperty::Kind::Real);
+  EXPECT_EQ(brightness->minimum, -1.0);
+  EXPECT_EQ(brightness->maximum, 1.0);
+  EXPECT_FALSE(find(balance, QStringLiteral("name")));
+  EXPECT_FALSE(find(balance, QStringLiteral("parent")));
+
+  const QList<FilterProperty> panorama = backend_.FilterProperties(QStringLiteral("Stereo positioning"));
+  const auto method = find(panorama, QStringLiteral("method"));
+  ASSERT_TRUE(method);
+  EXPECT_EQ(method->kind, FilterProperty::Kind::Choice);
+  EXPECT_EQ(method->value.toLongLong(), 1);
+  ASSERT_EQ(method->choices.size(), 2);
+  EXPECT_EQ(method->choices[1].second, QStringLiteral("simple"));
+  const auto sync = find(backend_.FilterProperties(QStringLiteral("Fake Sink")), QStringLiteral("sync"));
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(sync->kind, FilterProperty::Kind::Bool);
+  // The source's location may not change while it reads.
+  EXPECT_FALSE(backend_.SetFilterProperty(MediaFile(Media::Video), QStringLiteral("location"), QStringLiteral("/x")));
+
+  ASSERT_TRUE(backend_.SetFilterProperty(QStringLiteral("Stereo positioning"), QStringLiteral("panorama"), 5.0));
+  EXPECT_EQ(find(backend_.FilterProperties(QStringLiteral("Stereo positioning")), QStringLiteral("panorama"))->value,
+            QVariant(1.0));
+  // A choice outside the enumeration falls back to the setting's default.
+  ASSERT_TRUE(backend_.SetFilterProperty(QStringLiteral("Stereo positioning"), QStringLiteral("method"), 77));
+  EXPECT_EQ(find(backend_.FilterProperties(QStringLiteral("Stereo positioning")), QStringLiteral("method"))->value,
+            QVariant(qint64(0)));
 }
 
 TEST_F(GstBackendTest, ProfilesWithoutColourTakeNoAdjustments) {

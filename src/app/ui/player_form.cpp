@@ -40,6 +40,7 @@
 #include "app/ui/image_window.h"
 #include "app/ui/sound_dialogs.h"
 #include "app/ui/volume_bar.h"
+#include "app/ui/property_window.h"
 #include "input/action_catalogue.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
@@ -236,6 +237,7 @@ void TPlayerForm::WirePlayer() {
   auto* streams = new StreamActions(*actions_, player, session_->Graph(),
                                     [this](const Message& message) { messages_->Show(message); }, this);
   menus_->SetFiller(MenuPlace::Streams, streams);
+  new PropertyWindow(*this, *session_, *menus_, this);
   SeekBarControl& bar = session_->SeekBar();
   connect(seekBar_, &TTrackBarEx::OnScroll, this, [&bar](TTrackScrollCode code, int value) {
     if (code == tsLineUp || code == tsLineDown)

@@ -1,0 +1,24 @@
+#pragma once
+// The desktop's file manager over D-Bus (org.freedesktop.FileManager1): it
+// shows a file's properties window, as the shell's "Properties" verb does.
+#include <QDBusConnection>
+#include <QObject>
+#include <functional>
+
+namespace lorvo {
+
+class FileManager : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FileManager(QDBusConnection bus, QObject* parent = nullptr);
+
+  // Asks for the file's properties window without waiting for it; `otherwise`
+  // runs when no file manager answers or it refuses.
+  void ShowItemProperties(const QString& fileName, std::function<void()> otherwise);
+
+ private:
+  QDBusConnection bus_;
+};
+
+}  // namespace lorvo
