@@ -11,6 +11,7 @@
 
 namespace lorvo {
 
+class ColorPresets;
 class SeekBarControl;
 class Skips;
 class TFilterGraph;
@@ -28,6 +29,7 @@ struct GeneralOwners {
   SeekBarControl& seekBar;
   FormSettings& form;
   VideoGeometry& geometry;
+  ColorPresets& color;
 };
 
 class GeneralBinding : public GeneralSettingsTarget {
