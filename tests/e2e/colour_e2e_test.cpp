@@ -64,5 +64,31 @@ TEST_F(ColourE2E, TheMonochromePresetPaintsARedClipGrey) {
   EXPECT_TRUE(Settings().contains("ColorIndex=2")) << Settings().toStdString();
 }
 
+// Stored colour reaches the first graph, unless the adjustments are reset at
+// every opening.
+TEST_F(ColourE2E, StoredColourShowsFromTheStartUnlessResetAtOpening) {
+  const struct {
+    QByteArray general;
+    bool (*shows)(const QColor&);
+  } cases[] = {
+      {"ColorIndex=-1\r\nSaturation=0\r\n", &Grey},
+      {"ColorIndex=2\r\nResetColor=1\r\n", &Red},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.general.constData());
+    WriteGeneral(c.general);
+    QProcess& player = Start({QStringLiteral("red.webm")});
+    ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
+    // The picture fills the window's display area, in the middle of the screen.
+    const QImage screen = ScreenWhen([&](const QImage& s) {
+      const QRect middle(s.width() / 2 - 20, s.height() / 2 - 20, 40, 40);
+      return Share(s, middle, c.shows) > 0.9;
+    });
+    const QRect middle(screen.width() / 2 - 20, screen.height() / 2 - 20, 40, 40);
+    EXPECT_GT(Share(screen, middle, c.shows), 0.9);
+    EXPECT_TRUE(Exit(player));
+  }
+}
+
 }  // namespace
 }  // namespace lorvo
