@@ -167,13 +167,11 @@ const std::array kBindings = {
               for (int i = 0; i < ColorPresets::kPresetCount; ++i) StorePreset(v, i, o.color.Preset(i));
             }},
     Binding{GeneralGroup::ColorIndex,
-            [](const GeneralSettings& v, GeneralOwners& o) { o.color.SelectColorPreset(v.ColorIndex); },
+            [](const GeneralSettings& v, GeneralOwners& o) { o.color.RestoreColorIndex(v.ColorIndex); },
             [](GeneralSettings& v, const GeneralOwners& o) { v.ColorIndex = o.color.ColorIndex(); }},
-    // The values of no preset; a selected preset has brought its own.
     Binding{GeneralGroup::CustomColor,
             [](const GeneralSettings& v, GeneralOwners& o) {
-              if (o.color.ColorIndex() == ColorPresets::kNoPreset)
-                o.color.ApplyColor(ColorValues{v.Brightness, v.Contrast, v.Hue, v.Saturation});
+              o.color.RestoreCustomColor(ColorValues{v.Brightness, v.Contrast, v.Hue, v.Saturation});
             },
             [](GeneralSettings& v, const GeneralOwners& o) {
               const ColorValues current = o.color.Current();

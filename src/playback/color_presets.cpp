@@ -109,10 +109,12 @@ void ColorPresets::SetPreset(int index, const ColorValues& values) {
 
 ColorValues ColorPresets::Current() const { return FourOf(graph_.ColorControl().Values()); }
 
-void ColorPresets::ApplyColor(const std::optional<ColorValues>& values) {
+void ColorPresets::ApplyColor(const std::optional<ColorValues>& values) { Apply(values, true); }
+
+void ColorPresets::Apply(const std::optional<ColorValues>& values, bool announce) {
   const ColorValues working = FourOf(values.value_or(ColorValues{}));
-  if (auto message = ColourMessage(graph_.ColorAvailable(), MessageValues(Current()), MessageValues(working)))
-    showMessage_(*message);
+  const auto message = ColourMessage(graph_.ColorAvailable(), MessageValues(Current()), MessageValues(working));
+  if (announce && message) showMessage_(*message);
   if (colorIndex_ != kNoPreset) presets_[size_t(colorIndex_)] = working;
   // Back to the defaults without a preset: the neutral values reach the
   // renderer once, and later graphs keep the renderer's own.
@@ -123,10 +125,18 @@ void ColorPresets::ApplyColor(const std::optional<ColorValues>& values) {
   RefreshChecks();
 }
 
-void ColorPresets::SelectColorPreset(int index) {
+void ColorPresets::SelectColorPreset(int index) { Select(index, true); }
+
+void ColorPresets::Select(int index, bool announce) {
   colorIndex_ = index >= 0 && index < kPresetCount ? index : kNoPreset;
   RefreshChecks();
-  ApplyColor(colorIndex_ == kNoPreset ? std::nullopt : std::optional(presets_[size_t(colorIndex_)]));
+  Apply(colorIndex_ == kNoPreset ? std::nullopt : std::optional(presets_[size_t(colorIndex_)]), announce);
+}
+
+void ColorPresets::RestoreColorIndex(int index) { Select(index, false); }
+
+void ColorPresets::RestoreCustomColor(const ColorValues& values) {
+  if (colorIndex_ == kNoPreset) Apply(values, false);
 }
 
 void ColorPresets::ResetColorAdjustments() {

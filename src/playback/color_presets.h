@@ -55,8 +55,11 @@ class ColorPresets : public QObject {
   bool ResetColor() const;
   // Changes the mode, its check mark and tells the user, only when it changes.
   void SetResetColor(bool flag);
-  // The stored mode, read with the settings: no message.
+  // Read with the settings, before anything is shown: no messages. The
+  // values of no preset count only when the stored index selects none.
   void RestoreResetColor(bool flag);
+  void RestoreColorIndex(int index);
+  void RestoreCustomColor(const ColorValues& values);
 
   // The colour dialog. Which question the renderer offer asks, if any: only
   // for open video that no renderer in the graph adjusts.
@@ -77,6 +80,8 @@ class ColorPresets : public QObject {
   static ColorValues UserUnits(const ColorValues& values);
 
  private:
+  void Apply(const std::optional<ColorValues>& values, bool announce);
+  void Select(int index, bool announce);
   void ChoosePreset(QAction* sender);
   void Adjust(int control);
   void RefreshChecks();

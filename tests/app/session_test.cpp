@@ -272,7 +272,9 @@ TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
   QStringList checked;
   for (int i = 0; i < actions.Count(); ++i)
     if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
-  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "SortNoneAction"}));
+  // Neutral colour without a preset marks the colour selection's default.
+  EXPECT_EQ(checked,
+            QStringList({"PlayModeTrackAction", "SelRepeatAction", "ColorDefaultAction", "SortNoneAction"}));
 }
 
 }  // namespace

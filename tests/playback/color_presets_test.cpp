@@ -175,6 +175,22 @@ TEST_F(ColorPresetsTest, ResetAtOpeningClearsBeforeTheGraphButAReloadKeeps) {
   EXPECT_TRUE(Checked("ColorDefaultAction"));
 }
 
+TEST_F(ColorPresetsTest, ReadingTheSettingsSelectsQuietlyAndTheValuesOfNoPresetOnlyWithoutOne) {
+  colors.RestoreResetColor(true);
+  colors.SetPreset(1, {2000, 5000, 0, 5000});
+  colors.RestoreColorIndex(1);
+  colors.RestoreCustomColor({100, 200, 300, 400});  // a preset is selected: ignored
+  EXPECT_EQ(Shown(), (ColorValues{2000, 5000, 0, 5000}));
+  EXPECT_TRUE(Checked("Color1Action"));
+  EXPECT_TRUE(Checked("ResetColorAction"));
+  colors.RestoreColorIndex(7);  // no such preset: none
+  EXPECT_EQ(colors.ColorIndex(), -1);
+  colors.RestoreCustomColor({100, 200, 300, 400});
+  EXPECT_EQ(Shown(), (ColorValues{100, 200, 300, 400}));
+  EXPECT_TRUE(graph.ColorEnabled());
+  EXPECT_TRUE(shown.isEmpty());
+}
+
 TEST_F(ColorPresetsTest, ResetColorActionTogglesAndOnlyTurnsOnDuringStartUp) {
   ASSERT_TRUE(Run("ResetColorAction"));
   EXPECT_TRUE(colors.ResetColor());
