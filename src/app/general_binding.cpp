@@ -2,6 +2,7 @@
 
 #include "engine/filter_graph.h"
 #include "engine/sample_grabber.h"
+#include "playback/color_presets.h"
 #include "playback/seek_bar_control.h"
 #include "playback/skips.h"
 #include "playback/video_geometry.h"
@@ -11,6 +12,30 @@
 
 namespace lorvo {
 namespace {
+
+// The stored keys of the colour presets, Color0Brightness … Color2Saturation.
+using PresetKeys = std::array<int GeneralSettings::*, 4>;
+constexpr std::array<PresetKeys, ColorPresets::kPresetCount> kPresetKeys{{
+    {&GeneralSettings::Color0Brightness, &GeneralSettings::Color0Contrast, &GeneralSettings::Color0Hue,
+     &GeneralSettings::Color0Saturation},
+    {&GeneralSettings::Color1Brightness, &GeneralSettings::Color1Contrast, &GeneralSettings::Color1Hue,
+     &GeneralSettings::Color1Saturation},
+    {&GeneralSettings::Color2Brightness, &GeneralSettings::Color2Contrast, &GeneralSettings::Color2Hue,
+     &GeneralSettings::Color2Saturation},
+}};
+
+ColorValues StoredPreset(const GeneralSettings& v, int index) {
+  const PresetKeys& keys = kPresetKeys[size_t(index)];
+  return ColorValues{v.*keys[0], v.*keys[1], v.*keys[2], v.*keys[3]};
+}
+
+void StorePreset(GeneralSettings& v, int index, const ColorValues& values) {
+  const PresetKeys& keys = kPresetKeys[size_t(index)];
+  v.*keys[0] = values.Brightness;
+  v.*keys[1] = values.Contrast;
+  v.*keys[2] = values.Hue;
+  v.*keys[3] = values.Saturation;
+}
 
 // One row per group the play list owns: how a read value reaches the feature
 // and how the feature's current value goes back to be written.
@@ -87,7 +112,9 @@ const std::array kBindings = {
     LORVO_BIND(AutoAddType, o.player.AutoAddType),
     LORVO_BIND(ResetSound, o.player.ResetSound),
     LORVO_BIND(ResetRate, o.player.ResetRate),
-    LORVO_BIND(ResetColor, o.player.ResetColor),
+    Binding{GeneralGroup::ResetColor,
+            [](const GeneralSettings& v, GeneralOwners& o) { o.color.RestoreResetColor(v.ResetColor); },
+            [](GeneralSettings& v, const GeneralOwners& o) { v.ResetColor = o.color.ResetColor(); }},
     LORVO_BIND(SelectRepeat, o.player.SelectRepeat),
     LORVO_BIND(VideoMode, o.player.VideoMode),
     LORVO_BIND(AutoSizeForm, o.player.AutoSizeForm),
@@ -135,6 +162,27 @@ const std::array kBindings = {
     LORVO_BIND_GEOMETRY(AspectVideo, GB{&GeometryValues::AspectVideo, &GeneralSettings::AspectVideo}),
     LORVO_BIND_PUSH(Snap, o.form.Snap),
     LORVO_BIND_PUSH(SafeInner, o.form.SafeInner),
+    Binding{GeneralGroup::ColorPresets,
+            [](const GeneralSettings& v, GeneralOwners& o) {
+              for (int i = 0; i < ColorPresets::kPresetCount; ++i) o.color.SetPreset(i, StoredPreset(v, i));
+            },
+            [](GeneralSettings& v, const GeneralOwners& o) {
+              for (int i = 0; i < ColorPresets::kPresetCount; ++i) StorePreset(v, i, o.color.Preset(i));
+            }},
+    Binding{GeneralGroup::ColorIndex,
+            [](const GeneralSettings& v, GeneralOwners& o) { o.color.RestoreColorIndex(v.ColorIndex); },
+            [](GeneralSettings& v, const GeneralOwners& o) { v.ColorIndex = o.color.ColorIndex(); }},
+    Binding{GeneralGroup::CustomColor,
+            [](const GeneralSettings& v, GeneralOwners& o) {
+              o.color.RestoreCustomColor(ColorValues{v.Brightness, v.Contrast, v.Hue, v.Saturation});
+            },
+            [](GeneralSettings& v, const GeneralOwners& o) {
+              const ColorValues current = o.color.Current();
+              v.Brightness = current.Brightness;
+              v.Contrast = current.Contrast;
+              v.Hue = current.Hue;
+              v.Saturation = current.Saturation;
+            }},
     Binding{GeneralGroup::SeekMode,
             [](const GeneralSettings& v, GeneralOwners& o) { o.seekBar.SetSeekMode(v.SeekMode); },
             [](GeneralSettings& v, const GeneralOwners& o) { v.SeekMode = o.seekBar.SeekMode(); }},

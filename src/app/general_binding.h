@@ -12,6 +12,7 @@
 
 namespace lorvo {
 
+class ColorPresets;
 class SeekBarControl;
 class Skips;
 class TFilterGraph;
@@ -30,6 +31,7 @@ struct GeneralOwners {
   SeekBarControl& seekBar;
   FormSettings& form;
   VideoGeometry& geometry;
+  ColorPresets& color;
 };
 
 class GeneralBinding : public GeneralSettingsTarget {

@@ -25,6 +25,7 @@
 #include "playback/player_repeat_target.h"
 #include "playback/player_toggles.h"
 #include "playback/position_control.h"
+#include "playback/color_presets.h"
 #include "playback/seek_bar_control.h"
 #include "playback/selection_control.h"
 #include "playback/skips.h"
@@ -269,8 +270,9 @@ struct Session::Parts {
         skips(actions, player, position, skipMessages),
         repeatTarget(actions.Repeater(), player, position, skipMessages),
         seekBar(player, position, skips, actions.Repeater(), skipMessages),
+        colors(actions, graph, grabber, player, history, [&ui](const Message& message) { ui.ShowMessage(message); }),
         binding({list.Settings(), sourceSettings, player.Settings(), stored, graph, grabber, sound.Settings(), skips, seekBar,
-                 form, geometry}),
+                 form, geometry, colors}),
         generalSection(general, &binding),
         listOrigin(list),
         listSection(listSectionValues, startup.ProgramFolder, general, &listOrigin),
@@ -339,6 +341,7 @@ struct Session::Parts {
   Skips skips;
   PlayerRepeatTarget repeatTarget;
   SeekBarControl seekBar;
+  ColorPresets colors;
   FormSettings form;
   GeneralBinding binding;
   GeneralSection generalSection;
@@ -381,6 +384,7 @@ FileTypes& Session::Types() { return parts_->types; }
 PlayList& Session::List() { return parts_->list; }
 lorvo::Player& Session::Player() { return parts_->player; }
 ActionCatalogue& Session::Actions() { return parts_->actions; }
+ColorPresets& Session::Colors() { return parts_->colors; }
 SeekBarControl& Session::SeekBar() { return parts_->seekBar; }
 PositionControl& Session::Position() { return parts_->position; }
 SelectionControl& Session::Selection() { return parts_->selection; }

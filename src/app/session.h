@@ -23,6 +23,7 @@ class PlaybackControl;
 class PositionControl;
 class SelectionControl;
 class TSeekControl;
+class ColorPresets;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -89,6 +90,7 @@ class Session {
   // The named actions; closed until the first paint and after closing begins.
   ActionCatalogue& Actions();
   SeekBarControl& SeekBar();
+  ColorPresets& Colors();
   PositionControl& Position();
   SelectionControl& Selection();
   TSeekControl& Seek();

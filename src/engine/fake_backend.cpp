@@ -218,7 +218,11 @@ void FakeBackend::RepaintVideo(const QSize& windowSize) {
 }
 
 // Like the real sinks: only profiles with colour take adjustments.
-bool FakeBackend::ColorAvailable() { return hasGraph_ && lastRequest_.video.colour; }
+bool FakeBackend::ColorAvailable() {
+  const bool blocked = captureBlocksColor_ && std::any_of(lastRequest_.filters.begin(), lastRequest_.filters.end(),
+                                                          [](const CommonFilter& f) { return f.keepsFrames; });
+  return hasGraph_ && lastRequest_.video.colour && !blocked;
+}
 
 bool FakeBackend::SetColor(const ColorValues& values) {
   Record(QStringLiteral("SetColor %1 %2 %3 %4").arg(values.Brightness).arg(values.Contrast).arg(values.Hue)

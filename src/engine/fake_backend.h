@@ -41,6 +41,9 @@ class FakeBackend : public MediaBackend {
   const QStringList& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   const RenderRequest& LastRequest() const { return lastRequest_; }
+  // Scripts a renderer that cannot adjust the format the capture filter
+  // forces: graphs built with a filter that keeps frames take no colour.
+  void SetCaptureFilterBlocksColor(bool blocks) { captureBlocksColor_ = blocks; }
   // Ends the preroll of an address with its scripted result; false when none runs.
   bool FinishPreroll();
   // The open medium's picture changes its size and shape while it plays.
@@ -70,6 +73,7 @@ class FakeBackend : public MediaBackend {
   QImage CurrentImage() override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
+  bool CaptureFilterBlocksColor() override { return captureBlocksColor_; }
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;
@@ -104,6 +108,7 @@ class FakeBackend : public MediaBackend {
   EngineTime stop_ = -1;
   // Each renderer has one setting, "level" 0 … 100.
   QHash<QString, qint64> levels_;
+  bool captureBlocksColor_ = false;
 };
 
 }  // namespace lorvo

@@ -1,5 +1,6 @@
 #include "engine/filter_graph.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,8 @@ TFilterGraph::TFilterGraph(MediaBackend& backend, QObject* parent) : QObject(par
     lastResult_ = result;
     emit RenderComplete(FinishRender());
   });
+  // A value written on the engine's own adjustments reaches the graph too.
+  connect(&color_, &TColorControl::OnChange, this, &TFilterGraph::PushColor);
 }
 
 TFilterGraph::~TFilterGraph() {
@@ -69,7 +72,7 @@ bool TFilterGraph::FinishRender() {
   if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
   backend_.SetBalance(DecibelOfBalance(balance_));
   ApplyVolume();
-  SetColorControl(color_);
+  SetColorControl(color_.Values());
   return true;
 }
 
@@ -188,8 +191,22 @@ void TFilterGraph::SetMute(bool mute) {
 QStringList TFilterGraph::AudioRendererNames() const { return backend_.AudioRendererNames(); }
 
 void TFilterGraph::SetColorControl(const ColorValues& values) {
-  color_ = values.Clamped();
-  if (colorEnabled_ && HasGraph()) backend_.SetColor(color_);
+  {
+    // Copied through the clamping writers without telling anyone; whether
+    // colour is shown at all stays the engine's own.
+    const QSignalBlocker detached(color_);
+    color_.SetBrightness(values.Brightness);
+    color_.SetContrast(values.Contrast);
+    color_.SetHue(values.Hue);
+    color_.SetSaturation(values.Saturation);
+    color_.SetSharpness(values.Sharpness);
+    color_.SetGamma(values.Gamma);
+  }
+  PushColor();
+}
+
+void TFilterGraph::PushColor() {
+  if (colorEnabled_ && HasGraph()) backend_.SetColor(color_.Values());
 }
 
 bool TFilterGraph::ColorAvailable() const { return HasGraph() && backend_.ColorAvailable(); }

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include "engine/color_control.h"
 #include "engine/engine_types.h"
 #include "engine/media_backend.h"
 
@@ -127,13 +128,19 @@ class TFilterGraph : public QObject {
 
   // Picture adjustments (clamped), pushed into the graph when ColorEnabled is
   // set: at once when a graph exists, and into every new graph. Only sinks
-  // whose profile has colour take them (ColorAvailable).
-  const ColorValues& ColorControl() const { return color_; }
+  // whose profile has colour take them (ColorAvailable). A value written on
+  // the engine's own object is pushed like one set here.
+  TColorControl& ColorControl() { return color_; }
+  const TColorControl& ColorControl() const { return color_; }
+  // Copies all but ColorEnable, which the engine's object keeps.
   void SetColorControl(const ColorValues& values);
   // Consulted by the next SetColorControl or Render; no effect of its own.
   bool ColorEnabled() const { return colorEnabled_; }
   void SetColorEnabled(bool enabled) { colorEnabled_ = enabled; }
   bool ColorAvailable() const;
+  // Whether the filter that keeps frames for capture stops the renderer from
+  // taking the adjustments (a format it forces on the video path).
+  bool CaptureFilterBlocksColor() const { return backend_.CaptureFilterBlocksColor(); }
 
   // Filters put into every graph built, in this order; they outlive the graph.
   // A name is the filter's identity: adding a name again replaces that filter.
@@ -171,6 +178,7 @@ class TFilterGraph : public QObject {
  private:
   void ApplyVolume();
   bool FinishRender();
+  void PushColor();
 
   MediaBackend& backend_;
   QString fileName_;
@@ -192,7 +200,7 @@ class TFilterGraph : public QObject {
   int volume_ = 10000;
   int balance_ = 0;
   bool mute_ = false;
-  ColorValues color_;
+  TColorControl color_;
   bool colorEnabled_ = true;
   QList<CommonFilter> commonFilters_;
 };

@@ -58,6 +58,9 @@ class GstBackend : public MediaBackend {
   QImage CurrentImage() override;
   bool ColorAvailable() override;
   bool SetColor(const ColorValues& values) override;
+  // videobalance sits after a converter, so the capture filter's format never
+  // reaches it: no clash.
+  bool CaptureFilterBlocksColor() override { return false; }
   bool SetVolume(int decibels) override;
   bool SetBalance(int decibels) override;
   QStringList AudioRendererNames() override;

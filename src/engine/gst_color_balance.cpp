@@ -39,14 +39,17 @@ bool ApplyToProperties(GstElement* element, const ColorValues& values) {
   return applied;
 }
 
+// A sink that adjusts the picture itself takes the overlay surface's record,
+// each value mapped into the channel's range.
 bool ApplyToChannels(GstElement* element, const ColorValues& values) {
+  const OverlayColorRecord record = OverlayRecordOf(values);
   bool applied = false;
   for (const GList* item = ChannelsOf(element); item; item = item->next) {
     auto* channel = GST_COLOR_BALANCE_CHANNEL(item->data);
     const QByteArray label = QByteArray(channel->label).toUpper();
     for (ColorChannel which : kColorChannels) {
       if (!label.contains(kNames[size_t(which)].label)) continue;
-      const double value = ValueInRange(ColorFraction(values, which), channel->min_value, channel->max_value);
+      const double value = ValueInRange(OverlayFraction(record, which), channel->min_value, channel->max_value);
       gst_color_balance_set_value(GST_COLOR_BALANCE(element), channel, int(std::nearbyint(value)));
       applied = true;
       break;

@@ -113,6 +113,9 @@ class MediaBackend : public QObject {
   // shows them at once. False when the graph's sink takes none.
   virtual bool ColorAvailable() = 0;
   virtual bool SetColor(const ColorValues& values) = 0;
+  // True when the common filter that keeps frames forces a format on the
+  // video path that the colour-taking sink cannot adjust.
+  virtual bool CaptureFilterBlocksColor() = 0;
 
   virtual bool SetVolume(int decibels) = 0;   // hundredths of a dB, -10000 silent
   virtual bool SetBalance(int decibels) = 0;  // negative attenuates the right channel

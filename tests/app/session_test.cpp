@@ -272,9 +272,10 @@ TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
   QStringList checked;
   for (int i = 0; i < actions.Count(); ++i)
     if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
-  // Beside the modes, speed and sound mark the values the engine starts with.
+  // Beside the modes, speed and sound mark the values the engine starts with,
+  // and neutral colour without a preset marks the colour selection's default.
   EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "Rate100Action", "MuteDisableAction",
-                                  "Volume100Action", "BalanceCenterAction", "SortNoneAction"}));
+                                  "Volume100Action", "BalanceCenterAction", "ColorDefaultAction", "SortNoneAction"}));
 }
 
 }  // namespace

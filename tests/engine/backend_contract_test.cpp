@@ -110,6 +110,8 @@ TYPED_TEST(BackendContract, VideoRendersStoppedAtTheStartWithItsLengthSizeAndFra
   EXPECT_DOUBLE_EQ(this->backend_->Rate(), 1.0);
   EXPECT_TRUE(this->backend_->ColorAvailable());
   EXPECT_TRUE(this->backend_->SetColor({1000, 6000, 0, 4000}));
+  // Frames kept for capture never stop the picture adjustments here.
+  EXPECT_FALSE(this->backend_->CaptureFilterBlocksColor());
 }
 
 TYPED_TEST(BackendContract, AudioHasNoPictureAndCannotStep) {

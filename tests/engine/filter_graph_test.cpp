@@ -172,7 +172,7 @@ TEST_F(FilterGraphTest, ColourIsClampedAndPushedOnlyWhenEnabled) {
   };
   for (const auto& c : cases) {
     graph_.SetColorControl(c.given);
-    EXPECT_EQ(graph_.ColorControl(), c.stored);
+    EXPECT_EQ(graph_.ColorControl().Values(), c.stored);
   }
   EXPECT_FALSE(graph_.ColorAvailable());  // no graph: stored only
   EXPECT_TRUE(backend_.Calls().isEmpty());
@@ -184,6 +184,28 @@ TEST_F(FilterGraphTest, ColourIsClampedAndPushedOnlyWhenEnabled) {
   EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetColor")), QStringList());
   graph_.SetColorControl({5, 6, 7, 8});
   EXPECT_EQ(backend_.Calls().filter(QStringLiteral("SetColor")), QStringList{"SetColor 5 6 7 8"});
+}
+
+TEST_F(FilterGraphTest, ColourCopiesSixValuesAndAWriteOnTheOwnObjectIsPushed) {
+  TColorControl given;
+  given.SetBrightness(100);
+  given.SetSharpness(70);
+  given.SetGamma(0);
+  given.SetColorEnable(false);  // the engine's own object keeps its own
+  graph_.SetColorControl(given.Values());
+  EXPECT_EQ(graph_.ColorControl().Values(), (ColorValues{100, 5000, 0, 5000, 70, 1, true}));
+
+  TColorControl& own = graph_.ColorControl();
+  int told = 0;
+  QObject::connect(&own, &TColorControl::OnChange, [&] { ++told; });
+  graph_.SetColorControl({1, 2, 3, 4});  // copied without telling
+  EXPECT_EQ(told, 0);
+  ASSERT_EQ(CallsOfRender().filter(QStringLiteral("SetColor")), QStringList{"SetColor 1 2 3 4"});
+  backend_.ClearCalls();
+  own.SetHue(-200000);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(backend_.Calls(), QStringList{"SetColor 1 2 -180000 4"});
+  EXPECT_EQ(&graph_.ColorControl(), &own);  // never replaced
 }
 
 TEST_F(FilterGraphTest, ColourIsAvailableWithTheProfilesThatAdjustThePicture) {

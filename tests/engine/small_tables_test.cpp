@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "engine/audio_gain.h"
+#include "engine/color_control.h"
 #include "engine/color_values.h"
 #include "engine/decoder_threads.h"
 #include "engine/engine_types.h"
@@ -50,6 +51,80 @@ TEST(ColorValues, MapLinearlyIntoTheRangeASinkReports) {
   EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Contrast), 0, 2), 2.0);
   EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Hue), -180, 180), -180.0);
   EXPECT_DOUBLE_EQ(ValueInRange(ColorFraction(full, ColorChannel::Saturation), 0, 2), 0.0);
+}
+
+TEST(ColorControl, EachWriterClampsAndTellsEvenWithoutAChange) {
+  using Writer = void (TColorControl::*)(int);
+  using Reader = int (TColorControl::*)() const;
+  const struct {
+    Writer write;
+    Reader read;
+    int given, stored;
+  } cases[] = {
+      {&TColorControl::SetBrightness, &TColorControl::Brightness, 12000, 10000},
+      {&TColorControl::SetBrightness, &TColorControl::Brightness, -10001, -10000},
+      {&TColorControl::SetContrast, &TColorControl::Contrast, -1, 0},
+      {&TColorControl::SetHue, &TColorControl::Hue, -200000, -180000},
+      {&TColorControl::SetHue, &TColorControl::Hue, 180000, 180000},
+      {&TColorControl::SetSaturation, &TColorControl::Saturation, 10001, 10000},
+      {&TColorControl::SetSharpness, &TColorControl::Sharpness, 101, 100},
+      {&TColorControl::SetSharpness, &TColorControl::Sharpness, -3, 0},
+      {&TColorControl::SetGamma, &TColorControl::Gamma, 0, 1},
+      {&TColorControl::SetGamma, &TColorControl::Gamma, -5, 1},
+      {&TColorControl::SetGamma, &TColorControl::Gamma, 600, 500},
+      {&TColorControl::SetGamma, &TColorControl::Gamma, 250, 250},
+  };
+  TColorControl control;
+  int changes = 0;
+  QObject::connect(&control, &TColorControl::OnChange, [&](TColorControl* sender) {
+    EXPECT_EQ(sender, &control);
+    ++changes;
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    const int before = changes;
+    (control.*c.write)(c.given);
+    EXPECT_EQ((control.*c.read)(), c.stored);
+    (control.*c.write)(c.given);  // the same value again still tells
+    EXPECT_EQ(changes, before + 2);
+  }
+  control.SetColorEnable(false);
+  EXPECT_FALSE(control.ColorEnable());
+  changes = 0;
+  control.Reset();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(control.Values(), (ColorValues{0, 5000, 0, 5000, 50, 1, true}));
+}
+
+TEST(ColorValues, TheOverlayRecordTakesItsOwnIntegerScales) {
+  const struct {
+    ColorValues values;
+    OverlayColorRecord record;
+  } cases[] = {
+      {{}, {750, 10000, 0, 10000, 5, 1, 1}},
+      {{-10000, 0, -180000, 0, 0, 1, false}, {-8500, 0, -180, 0, 0, 1, 0}},
+      {{10000, 10000, 180000, 10000, 100, 500, true}, {10000, 20000, 180, 20000, 10, 500, 1}},
+      // Halves go to the even neighbour: sharpness 2.5 → 2, 7.5 → 8.
+      {{-811, 4500, 90000, 5700, 25, 7, true}, {0, 9000, 90, 11400, 2, 7, 1}},
+      {{0, 5000, -90000, 5000, 75, 1, true}, {750, 10000, -90, 10000, 8, 1, 1}},
+      {{0, 5000, 500, 5000, 50, 1, true}, {750, 10000, 0, 10000, 5, 1, 1}},
+      // Out of range first becomes the bound.
+      {{20000, -5, 999999, 20000, 1000, 0, true}, {10000, 0, 180, 20000, 10, 1, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.values.Brightness);
+    EXPECT_EQ(OverlayRecordOf(c.values), c.record);
+  }
+  // Channels of a sink take the record's place in its own scale; without
+  // colour enabled the picture loses its colour.
+  const OverlayColorRecord neutral = OverlayRecordOf({});
+  EXPECT_DOUBLE_EQ(OverlayFraction(neutral, ColorChannel::Brightness), 0.5);
+  EXPECT_DOUBLE_EQ(OverlayFraction(neutral, ColorChannel::Contrast), 0.5);
+  EXPECT_DOUBLE_EQ(OverlayFraction(neutral, ColorChannel::Hue), 0.5);
+  EXPECT_DOUBLE_EQ(OverlayFraction(neutral, ColorChannel::Saturation), 0.5);
+  ColorValues grey;
+  grey.ColorEnable = false;
+  EXPECT_DOUBLE_EQ(OverlayFraction(OverlayRecordOf(grey), ColorChannel::Saturation), 0.0);
 }
 
 TEST(AudioGain, LinearSettingsBecomeHundredthsOfADecibel) {

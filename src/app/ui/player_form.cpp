@@ -35,6 +35,7 @@
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
 #include "app/ui/seek_bar_menu.h"
+#include "app/ui/color_form.h"
 #include "app/ui/time_form.h"
 #include "app/ui/clipboard_actions.h"
 #include "app/ui/image_window.h"
@@ -231,6 +232,7 @@ void TPlayerForm::WirePlayer() {
                  [this](const Message& message) { messages_->Show(message); }},
                 this);
   new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
+  new ColorDialog(*this, *actions_, session_->Colors(), [this](const QString& question) { return ports_->Confirm(question); });
   new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
   new ImageWindow(*this, *session_, *ports_, *messages_, this);
   new SoundDialogs(*this, *actions_, session_->Sound(), session_->Graph(), this);

@@ -30,9 +30,6 @@ struct Awaited {
   const char* BroughtBy;  // the feature still to come that runs it
 };
 
-constexpr char kSoundSpeedColour[] =
-    "sound, speed and colour: volume, balance, mute, rate, streams,"
-    " filters and colour presets (issue 17)";
 constexpr char kTrackInformation[] = "what a track is: track information texts and the properties dialog (issue 18)";
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
@@ -47,25 +44,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ColorInputAction", kSoundSpeedColour},
-    {"ColorDefaultAction", kSoundSpeedColour},
-    {"Color0Action", kSoundSpeedColour},
-    {"Color1Action", kSoundSpeedColour},
-    {"Color2Action", kSoundSpeedColour},
-    {"BrightnessUpAction", kSoundSpeedColour},
-    {"BrightnessDownAction", kSoundSpeedColour},
-    {"BrightnessResetAction", kSoundSpeedColour},
-    {"ContrastUpAction", kSoundSpeedColour},
-    {"ContrastDownAction", kSoundSpeedColour},
-    {"ContrastResetAction", kSoundSpeedColour},
-    {"HueUpAction", kSoundSpeedColour},
-    {"HueDownAction", kSoundSpeedColour},
-    {"HueResetAction", kSoundSpeedColour},
-    {"SaturationUpAction", kSoundSpeedColour},
-    {"SaturationDownAction", kSoundSpeedColour},
-    {"SaturationResetAction", kSoundSpeedColour},
-    {"ColorResetAction", kSoundSpeedColour},
-    {"ResetColorAction", kSoundSpeedColour},
     {"ClipOpenFileNameAction", kTrackInformation},
     {"ClipTagInfoAction", kTrackInformation},
     {"ClipTagTitleAction", kTrackInformation},
