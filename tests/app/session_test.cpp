@@ -274,8 +274,8 @@ TEST_F(SessionTest, ModeChecksMarkOnlyTheModesOwnActions) {
     if (actions.At(i)->isChecked()) checked << actions.At(i)->objectName();
   // Beside the modes, speed and sound mark the values the engine starts with,
   // and neutral colour without a preset marks the colour selection's default.
-  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "Rate100Action", "MuteDisableAction",
-                                  "Volume100Action", "BalanceCenterAction", "ColorDefaultAction", "SortNoneAction"}));
+  EXPECT_EQ(checked, QStringList({"PlayModeTrackAction", "SelRepeatAction", "Rate100Action", "ColorDefaultAction",
+                                  "MuteDisableAction", "Volume100Action", "BalanceCenterAction", "SortNoneAction"}));
 }
 
 }  // namespace
