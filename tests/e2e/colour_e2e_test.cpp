@@ -13,16 +13,6 @@ class ColourE2E : public test::ProgramE2E {
     ASSERT_FALSE(MakeClip(QStringLiteral("red.webm"), 750, QStringLiteral("red")).isEmpty());
   }
 
-  // Screenshots until `done` holds for one; the last one taken.
-  QImage ScreenWhen(const std::function<bool(const QImage&)>& done, int ms = 20000) {
-    QImage screen;
-    WaitFor([&] {
-      screen = Screenshot(tmp_.File(QStringLiteral("screen.png")));
-      return !screen.isNull() && done(screen);
-    }, ms);
-    return screen;
-  }
-
   static bool Red(const QColor& c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }
   // Red without its colour: the red's own brightness in grey.
   static bool Grey(const QColor& c) {

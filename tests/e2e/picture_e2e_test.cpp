@@ -62,15 +62,6 @@ class PictureE2E : public test::ProgramE2E {
                                 m.captured(4).toInt())
                         : QRect();
   }
-  // Screenshots until `done` holds for one; the last one taken.
-  QImage ScreenWhen(const std::function<bool(const QImage&)>& done, int ms = 15000) {
-    QImage screen;
-    WaitFor([&] {
-      screen = Screenshot(tmp_.File(QStringLiteral("screen.png")));
-      return !screen.isNull() && done(screen);
-    }, ms);
-    return screen;
-  }
 };
 
 TEST_F(PictureE2E, AnAnamorphicVideoShowsAtItsTrueShape) {

@@ -151,6 +151,16 @@ class ProgramE2E : public ::testing::Test {
     return QImage(file);
   }
 
+  // Screenshots until `done` holds for one; the last one taken.
+  QImage ScreenWhen(const std::function<bool(const QImage&)>& done, int ms = 20000) {
+    QImage screen;
+    WaitFor([&] {
+      screen = Screenshot(tmp_.File(QStringLiteral("screen.png")));
+      return !screen.isNull() && done(screen);
+    }, ms);
+    return screen;
+  }
+
   QString SocketPath() const { return runtime_ + QStringLiteral("LorvoPlayer.socket"); }
   bool Listening() const { return QFile::exists(SocketPath()); }
   // The connections made to the instance's socket, accepted or still waiting
