@@ -27,6 +27,7 @@ forbidden = {
     'playback/': ('app/', 'tools/', 'controls/'),
     'input/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'controls/'),
     'platform/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'input/', 'settings/'),
+    'info/': ('playlist/', 'playback/', 'engine/', 'settings/', 'input/', 'app/', 'tools/', 'controls/', 'images/'),
     'system/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'controls/', 'settings/', 'platform/'),
 }
 
