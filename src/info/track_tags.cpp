@@ -22,4 +22,14 @@ QString TrackTags::Title() const { return FirstNonEmpty(*this, &TagFields::Title
 QString TrackTags::Artist() const { return FirstNonEmpty(*this, &TagFields::Artist); }
 QString TrackTags::Album() const { return FirstNonEmpty(*this, &TagFields::Album); }
 
+TrackTags ReadTrackTags(const QString& fileName, const StreamTagReader& streamTags) {
+  TrackTags tags;
+  if (!streamTags) return tags;
+  if (std::optional<TagFields> stream = streamTags(fileName)) {
+    tags.HasStream = true;
+    tags.Stream = std::move(*stream);
+  }
+  return tags;
+}
+
 }  // namespace lorvo
