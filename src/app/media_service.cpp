@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+
+#include <QUrl>
 
 #include "app/form_settings.h"
 #include "app/session.h"
 #include "input/mpris_service.h"
 #include "engine/filter_graph.h"
+#include "images/display_information.h"
+#include "info/track_tags.h"
 #include "playback/player.h"
 #include "playback/sound_controls.h"
 #include "playlist/play_list.h"
@@ -14,17 +19,47 @@
 
 namespace lorvo {
 
+namespace {
+
+// The open track's tags, read once per track: clients ask for the metadata
+// often.
+class TagsOfTrack {
+ public:
+  const TrackTags& Of(const QString& fileName) {
+    if (fileName != fileName_) {
+      fileName_ = fileName;
+      tags_ = fileName.isEmpty() ? TrackTags() : ReadTrackTags(fileName);
+    }
+    return tags_;
+  }
+
+ private:
+  QString fileName_;
+  TrackTags tags_;
+};
+
+}  // namespace
+
 MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* parent) {
   auto* mpris = new MprisService(session.Actions(), std::move(bus), parent);
   Player& player = session.Player();
   PlayList& list = session.List();
   TFilterGraph& graph = session.Graph();
   SoundControls& sound = session.Sound();
-  mpris->SetStatusFunction([&player, &list, &graph] {
+  DisplayInformation& display = session.Display();
+  mpris->SetStatusFunction([&player, &list, &graph, &display, tags = std::make_shared<TagsOfTrack>()] {
     MprisStatus status;
     status.PlaybackStatus = MprisPlaybackStatus(player.State());
     status.Index = list.PlayIndex();
-    status.Title = list.PlayCaption();
+    const TrackTags& track = tags->Of(IsMediaOpen(player.State()) ? list.PlayFileName() : QString());
+    const QString title = track.Title();
+    status.Title = title.trimmed().isEmpty() ? list.PlayCaption() : title;
+    status.Artist = track.Artist();
+    status.Album = track.Album();
+    status.Genre = track.Texts().Genre;
+    status.TrackNumber = track.Texts().Track;
+    if (display.Kind() == DisplayPictureKind::Audio && !display.PictureFile().isEmpty())
+      status.ArtUrl = QUrl::fromLocalFile(display.PictureFile()).toString();
     status.Url = MprisUrl(list.PlayFileName());
     status.LengthMs = player.PlayLength();
     status.PositionMs = player.Position();
@@ -41,6 +76,7 @@ MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* 
                        list.OpenTracks({EncodeTrack(track)});
                      }});
   QObject::connect(&sound, &SoundControls::Changed, mpris, [mpris] { mpris->NotifyChanged(); });
+  QObject::connect(&display, &DisplayInformation::PictureChanged, mpris, [mpris] { mpris->NotifyChanged(); });
   mpris->SetSeekFunction([&player](qint64 ms) {
     if (IsMediaOpen(player.State())) player.SeekTo(static_cast<int32_t>(std::clamp<qint64>(ms, 0, player.PlayLength())));
   });

@@ -14,6 +14,8 @@
 #include "core/program_version.h"
 #include "engine/filter_graph.h"
 #include "engine/sample_grabber.h"
+#include "images/display_information.h"
+#include "info/track_tags.h"
 #include "playback/sound_controls.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
@@ -293,12 +295,19 @@ struct Session::Parts {
           return ToolFolders{WithoutTrailingDelimiter(general.SaveImagePath),
                              WithoutTrailingDelimiter(startup.ProgramFolder),
                              WithoutTrailingDelimiter(startup.DataFolder)};
-        }) {
+        }),
+        display({[this, &startup] {
+                    return SkinFolders(startup.DataFolder, startup.ProgramFolder, bindings.Skin().SkinDirectory);
+                  },
+                  [](const QString& fileName) { return ReadTrackTags(fileName); },
+                  [this] { return list.Settings().ShowExt; }}) {
     seek.SetFilterGraph(&graph);
     // Moving on by itself is over once the next track is open.
     QObject::connect(&player, &Player::StateChanged, &order, [this](uint8_t state, uint8_t) {
       if (IsMediaOpen(state)) order.TrackOpened();
     });
+    QObject::connect(&player, &Player::DisplayImageRequested, &display, &DisplayInformation::ShowIdleDisplay);
+    QObject::connect(&player, &Player::AudioInfoRequested, &display, &DisplayInformation::ShowAudioDisplay);
   }
 
   ActionCatalogue actions;
@@ -368,6 +377,7 @@ struct Session::Parts {
   FileExtSection fileExtSection;
   StoredBindings bindings;
   ToolMenu toolMenu;
+  DisplayInformation display;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -393,6 +403,7 @@ PlayOrder& Session::Order() { return parts_->order; }
 TFilterGraph& Session::Graph() { return parts_->graph; }
 TSampleGrabber& Session::Grabber() { return parts_->grabber; }
 SoundControls& Session::Sound() { return parts_->sound; }
+DisplayInformation& Session::Display() { return parts_->display; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

@@ -24,6 +24,7 @@ class PositionControl;
 class SelectionControl;
 class TSeekControl;
 class ColorPresets;
+class DisplayInformation;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -85,6 +86,7 @@ class Session {
   TFilterGraph& Graph();
   TSampleGrabber& Grabber();
   SoundControls& Sound();
+  DisplayInformation& Display();
   // Where the picture sits in the display panel.
   VideoGeometry& Geometry();
   // The named actions; closed until the first paint and after closing begins.

@@ -124,6 +124,12 @@ constexpr std::array kWordingRows{
                u"画像を保存するには画像保存フォルダを正しく設定する必要があります。\r\n"
                u"画像保存フォルダの設定を行いますか？"},
     WordingRow{Wording::ImageFolderText, u"画像保存フォルダを指定してください。"},
+    WordingRow{Wording::AlbumArtQuestion,
+               u"このファイルをアルバムアートとして登録しますか？\r\n\r\n"
+               u"[はい] を選択すると次の場所に [隠し属性+システム属性] でコピーします。\r\n%1"},
+    WordingRow{Wording::AlbumArtJpegOnly,
+               u"このファイルはアルバムアートとして登録できません。\r\n\r\n"
+               u"アルバムアートとして登録できる画像は JPEG 形式のみです。"},
     WordingRow{Wording::PropertiesTitle, u"プロパティ"},
     WordingRow{Wording::ApplyButton, u"適用(&A)"},
     WordingRow{Wording::NameLabel, u"名前:"},

@@ -139,6 +139,8 @@ enum class Wording {
   CaptureWithFilterQuestion,
   ImageFolderMissingQuestion,
   ImageFolderText,
+  AlbumArtQuestion,  // %1 the cover's path
+  AlbumArtJpegOnly,
   // The property pages of a filter and the information on a file.
   PropertiesTitle,
   ApplyButton,

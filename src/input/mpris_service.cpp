@@ -108,6 +108,12 @@ QVariantMap MprisService::Metadata() const {
   QVariantMap metadata{{QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(TrackId(status)))}};
   if (status.Index < 0) return metadata;
   metadata.insert(QStringLiteral("xesam:title"), status.Title);
+  // xesam lists several artists and genres; a tag gives one text each.
+  if (!status.Artist.isEmpty()) metadata.insert(QStringLiteral("xesam:artist"), QStringList{status.Artist});
+  if (!status.Album.isEmpty()) metadata.insert(QStringLiteral("xesam:album"), status.Album);
+  if (!status.Genre.isEmpty()) metadata.insert(QStringLiteral("xesam:genre"), QStringList{status.Genre});
+  if (status.TrackNumber > 0) metadata.insert(QStringLiteral("xesam:trackNumber"), status.TrackNumber);
+  if (!status.ArtUrl.isEmpty()) metadata.insert(QStringLiteral("mpris:artUrl"), status.ArtUrl);
   if (!status.Url.isEmpty()) metadata.insert(QStringLiteral("xesam:url"), status.Url);
   if (status.LengthMs > 0) metadata.insert(QStringLiteral("mpris:length"), status.LengthMs * 1000);
   return metadata;

@@ -24,6 +24,9 @@ struct MprisStatus {
   bool CanSeek = false;
   double Volume = 1.0;  // 0 … 1
   double Rate = 1.0;
+  QString Artist, Album, Genre;  // empty when the track's tags give none
+  int TrackNumber = 0;           // 0 none
+  QString ArtUrl;                // the cover shown, as a file:// address
 };
 
 // The rates offered to MPRIS clients (the rate menu's and the steps' range).

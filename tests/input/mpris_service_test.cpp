@@ -126,6 +126,20 @@ TEST_F(MprisServiceTest, PropertiesReportTheStatusTheTitleAndThePosition) {
   EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")).toLongLong(), 5000000);
   EXPECT_EQ(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
             QLatin1String("/org/lorvo/LorvoPlayer/Track/2"));
+  // A track without tags or cover gives none of their keys.
+  for (const char* key : {"xesam:artist", "xesam:album", "xesam:genre", "xesam:trackNumber", "mpris:artUrl"})
+    EXPECT_FALSE(metadata.contains(QLatin1String(key))) << key;
+  status_.Artist = QStringLiteral("テスト");
+  status_.Album = QStringLiteral("アルバム");
+  status_.Genre = QStringLiteral("Pop");
+  status_.TrackNumber = 3;
+  status_.ArtUrl = QStringLiteral("file:///music/Folder.jpg");
+  const QVariantMap tagged = Metadata();
+  EXPECT_EQ(tagged.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{QStringLiteral("テスト")});
+  EXPECT_EQ(tagged.value(QStringLiteral("xesam:album")).toString(), QStringLiteral("アルバム"));
+  EXPECT_EQ(tagged.value(QStringLiteral("xesam:genre")).toStringList(), QStringList{QStringLiteral("Pop")});
+  EXPECT_EQ(tagged.value(QStringLiteral("xesam:trackNumber")).toInt(), 3);
+  EXPECT_EQ(tagged.value(QStringLiteral("mpris:artUrl")).toString(), QLatin1String("file:///music/Folder.jpg"));
   EXPECT_EQ(Property(kRoot, QStringLiteral("Identity")).toString(), QLatin1String("Lorvo Player"));
   EXPECT_EQ(MprisPlaybackStatus(5), QLatin1String("Paused"));
   EXPECT_EQ(MprisPlaybackStatus(4), QLatin1String("Stopped"));

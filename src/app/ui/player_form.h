@@ -16,6 +16,7 @@ class QTimer;
 namespace lorvo {
 
 class ActionCatalogue;
+class DisplayWindow;
 class GstBackend;
 class InstanceServer;
 class MainMenus;
@@ -97,6 +98,7 @@ class TPlayerForm : public QMainWindow {
   MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
   VideoDisplay* display_ = nullptr;
+  DisplayWindow* displayWindow_ = nullptr;
   OsdPanel* osd_ = nullptr;
   QListWidget* listBox_ = nullptr;
   TTrackBarEx* seekBar_ = nullptr;

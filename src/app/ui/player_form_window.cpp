@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "app/form_settings.h"
+#include "app/ui/display_window.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/picture_drags.h"
 #include "app/ui/picture_window.h"
@@ -18,9 +19,11 @@
 #include "app/ui/window_frame.h"
 #include "app/ui/window_manager.h"
 #include "app/ui/window_states.h"
+#include "controls/osd_panel.h"
 #include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
 #include "engine/ui/video_display.h"
+#include "images/ui/display_picture_view.h"
 #include "playback/player.h"
 #include "playlist/play_list.h"
 
@@ -32,9 +35,17 @@ void TPlayerForm::WireWindowFrame() {
   parts.Splitter = qobject_cast<QSplitter*>(listBox_->parentWidget());
   parts.ListPanel = listBox_;
   parts.Osd = osd_;
-  parts.SetDisplayColor = [this](const QColor& color) { session_->Graph().SetBorderColor(color); };
+  displayWindow_ = new DisplayWindow(*display_, *session_, *ports_, this);
+  parts.SetDisplayColor = [this](const QColor& color) {
+    session_->Graph().SetBorderColor(color);
+    displayWindow_->SetDisplayColor(color);
+  };
+  parts.SetDisplayTextStyle = [this](const DisplayTextStyle& style) { displayWindow_->SetTextStyle(style); };
   parts.ShowMessage = [this](const Message& message) { messages_->Show(message); };
   frame_ = std::make_unique<WindowFrame>(std::move(parts), *session_, firstInstance_, [this] { return ForceForeground(); });
+  displayWindow_->WireDrop(frame_->Drop());
+  // Messages on the display stay above its picture and lines.
+  osd_->raise();
   // What the menus ask of the window when they open.
   menus_->SetSituation([this] {
     MenuSituation situation;

@@ -26,9 +26,19 @@ WindowDrop::WindowDrop(DropTargets targets) : QObject(targets.Window), targets_(
   targets_.Window->installEventFilter(this);
 }
 
-void WindowDrop::Drop(QStringList names, const QWidget* target) {
+void WindowDrop::SetAlbumArtTarget(std::function<bool(const QPoint&)> covers,
+                                   std::function<void(const QString&)> offer) {
+  coversAlbumArt_ = std::move(covers);
+  offerAlbumArt_ = std::move(offer);
+}
+
+void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& globalPosition) {
   for (QString& name : names) name = ResolveShortcut(name, QString());
   if (names.isEmpty()) return;
+  if (coversAlbumArt_ && coversAlbumArt_(globalPosition)) {
+    offerAlbumArt_(names.first());
+    return;
+  }
   const bool onList = target && (target == targets_.List || targets_.List->isAncestorOf(target));
   if (onList) {
     // Added entries are selected; nothing starts playing.
@@ -56,7 +66,8 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
       if (!targets_.Accepting()) return true;
       const QStringList names = LocalFiles(drop->mimeData());
       drop->acceptProposedAction();
-      Drop(names, targets_.Window->childAt(drop->position().toPoint()));
+      const QPoint at = drop->position().toPoint();
+      Drop(names, targets_.Window->childAt(at), targets_.Window->mapToGlobal(at));
       return true;
     }
     default:

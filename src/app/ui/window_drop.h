@@ -3,6 +3,7 @@
 // anywhere else the window comes to the front and they are opened as from
 // the command line.
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <functional>
 
@@ -27,13 +28,18 @@ class WindowDrop : public QObject {
   explicit WindowDrop(DropTargets targets);
 
   // `names` are local file names; `target` is the widget under the pointer.
-  void Drop(QStringList names, const QWidget* target);
+  void Drop(QStringList names, const QWidget* target, const QPoint& globalPosition = {});
+  // Where a dropped file is offered as the playing track's cover instead.
+  void SetAlbumArtTarget(std::function<bool(const QPoint& globalPosition)> covers,
+                         std::function<void(const QString& fileName)> offer);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   DropTargets targets_;
+  std::function<bool(const QPoint&)> coversAlbumArt_;
+  std::function<void(const QString&)> offerAlbumArt_;
 };
 
 }  // namespace lorvo

@@ -30,6 +30,7 @@ class WindowFrame {
   void FirstPaint();
   WindowLayout& Layout() { return *layout_; }
   WindowStates& States() { return *states_; }
+  WindowDrop& Drop() { return *drop_; }
   TWindowManager& Manager() { return *manager_; }
 
   // Some argument names a track rather than a switch (an absolute path

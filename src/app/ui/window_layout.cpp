@@ -22,6 +22,7 @@
 #include "app/stored_appearance.h"
 #include "app/window_placement.h"
 #include "controls/osd_panel.h"
+#include "images/ui/display_picture_view.h"
 #include "input/action_catalogue.h"
 
 namespace lorvo {
@@ -112,6 +113,11 @@ void WindowLayout::ApplyAppearance() {
   parts_.Form->statusBar()->setFont(controlFont);
 
   if (parts_.SetDisplayColor) parts_.SetDisplayColor(StoredColor(values_.DisplayColor, system));
+  if (parts_.SetDisplayTextStyle)
+    parts_.SetDisplayTextStyle({StoredFont(values_.TitleFont, systemFont), StoredFont(values_.SubTitleFont, systemFont),
+                                StoredFont(values_.InfoFont, systemFont), StoredColor(values_.TitleFont.Color, system),
+                                StoredColor(values_.SubTitleFont.Color, system),
+                                StoredColor(values_.InfoFont.Color, system)});
   if (OsdPanel* osd = parts_.Osd) {
     QPalette osdColours = osd->palette();
     osdColours.setColor(QPalette::WindowText, StoredColor(values_.OsdFont.Color, system));

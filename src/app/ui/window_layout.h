@@ -23,6 +23,7 @@ namespace lorvo {
 
 class ActionCatalogue;
 class OsdPanel;
+struct DisplayTextStyle;
 struct Message;
 enum class Toggle;
 
@@ -34,6 +35,7 @@ struct WindowLayoutParts {
   std::function<void(const QColor&)> SetDisplayColor;  // the display's and the engine's border colour
   // A row of the message table, for the changes the user makes.
   std::function<void(const Message&)> ShowMessage;
+  std::function<void(const DisplayTextStyle&)> SetDisplayTextStyle;  // the lines over the display
 };
 
 class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
