@@ -35,16 +35,6 @@ class MprisE2E : public test::ProgramE2E {
     return env;
   }
 
-  // playerctl for this player; its output, nothing when it failed.
-  std::optional<QString> Playerctl(const QStringList& args) {
-    QProcess tool;
-    tool.setProcessEnvironment(BusEnvironment());
-    tool.start(QStringLiteral("playerctl"), QStringList{QStringLiteral("--player=LorvoPlayer")} + args);
-    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-      return std::nullopt;
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-  }
-
   // A generated MP3 of `seconds` as media/`name`; empty on failure.
   QString MakeSong(const QString& name, int seconds) {
     const QString song = media_ + name;

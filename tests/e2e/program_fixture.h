@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QThread>
 #include <functional>
+#include <optional>
 #include <map>
 #include <memory>
 
@@ -65,6 +66,18 @@ class ProgramE2E : public ::testing::Test {
     return x_->Start(screen);
   }
   PrivateXServer* X() { return x_.get(); }
+
+  // playerctl for this player on the private bus; its output, nothing when it failed.
+  std::optional<QString> Playerctl(const QStringList& args) {
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress_);
+    tool.setProcessEnvironment(env);
+    tool.start(QStringLiteral("playerctl"), QStringList{QStringLiteral("--player=LorvoPlayer")} + args);
+    if (!tool.waitForFinished(30000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+      return std::nullopt;
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+  }
 
   // Variables added to every later start (a private session bus, say).
   void SetEnvironment(const QString& name, const QString& value) { extraEnvironment_[name] = value; }

@@ -1,6 +1,7 @@
 #include "app/ui/display_window.h"
 
 #include <QFontMetrics>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -18,6 +19,8 @@ namespace lorvo {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcDisplay, "lorvo.display", QtWarningMsg)
+
 constexpr int kQuestionPathWidth = 500;
 
 }  // namespace
@@ -30,6 +33,13 @@ DisplayWindow::DisplayWindow(QWidget& display, Session& session, WindowPorts& po
   view_->SetZoomStretch(geometry.Values().ZoomStretch);
   connect(&geometry, &VideoGeometry::Changed, view_,
           [this, &geometry] { view_->SetZoomStretch(geometry.Values().ZoomStretch); });
+  connect(&information, &DisplayInformation::TextsChanged, this, [&information] {
+    const DisplayTexts& texts = information.Texts();
+    const QString lines = QStringList{texts.Title, texts.SubTitle, texts.Info}.join(QLatin1String(" | "));
+    qCDebug(lcDisplay).noquote() << "texts:" << QString(lines).replace(QLatin1Char('\n'), QLatin1String(" / "));
+  });
+  connect(&information, &DisplayInformation::PictureChanged, this,
+          [&information] { qCDebug(lcDisplay).noquote() << "picture:" << information.PictureFile(); });
   // Nothing is open yet.
   information.ShowIdleDisplay(true);
 }
