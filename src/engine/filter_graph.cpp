@@ -66,8 +66,10 @@ bool TFilterGraph::Render() {
 
 bool TFilterGraph::FinishRender() {
   if (!Succeeded(lastResult_)) return false;
-  // The native window would cover the display's own painting.
-  if (nativeWindow_ && display_ && !backend_.DrawsIntoWindow()) display_->UseNativeWindow(false);
+  // The native window would cover the display's own painting: the widget
+  // renderer's frames, or the cover and lines of a medium without video.
+  if (nativeWindow_ && display_ && (!backend_.DrawsIntoWindow() || backend_.VideoSize().isEmpty()))
+    display_->UseNativeWindow(false);
   // The stored properties, in the order a new graph takes them.
   if (rate_ != 1.0 && !backend_.SetRate(rate_)) rate_ = backend_.Rate();
   backend_.SetBalance(DecibelOfBalance(balance_));

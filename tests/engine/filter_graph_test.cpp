@@ -230,6 +230,21 @@ TEST_F(FilterGraphTest, ColourIsAvailableWithTheProfilesThatAdjustThePicture) {
   graph_.SetDisplayControl(nullptr);
 }
 
+TEST_F(FilterGraphTest, AWindowedRendererKeepsItsWindowOnlyForVideo) {
+  const QString song = QStringLiteral("/media/song.mp3");
+  backend_.AddMedia(song, {300000000, 0.0, QSize()});
+  FakeDisplay display(true);
+  graph_.SetDisplayControl(&display);
+  graph_.SetVideoRenderer(vrVideoRenderer);
+  graph_.SetRenderingMode(rmWindowed);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_TRUE(display.nativeShown) << "the sink draws the video into it";
+  graph_.SetFileName(song);
+  ASSERT_TRUE(graph_.Render());
+  EXPECT_FALSE(display.nativeShown) << "it would hide the display's cover and lines";
+  graph_.SetDisplayControl(nullptr);
+}
+
 TEST_F(FilterGraphTest, CommonFiltersGoIntoEveryGraphAndOutliveIt) {
   graph_.AddCommonFilter({QStringLiteral("SampleGrabber"), QStringLiteral("identity")});
   graph_.AddCommonFilter({QStringLiteral("Mirror"), QStringLiteral("videoflip video-direction=horiz")});
