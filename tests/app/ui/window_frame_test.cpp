@@ -389,6 +389,30 @@ TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
   EXPECT_EQ(session->List().PlayFileName(), b);
 }
 
+TEST_F(WindowFrameTest, AFileDroppedOnTheCoverIsOfferedAsTheCoverAlone) {
+  Make();
+  ShowAndStart();
+  const QString a = folder.Write("a.avi", "x");
+  const QString cover = folder.Write("cover.jpg", "x");
+  WindowDrop drop(DropTargets{form.get(), list, [] { return true; },
+                              [this] {
+                                return TrackCommands(session->List(), session->Player(), folder.Path());
+                              },
+                              [this] { ++foregrounds; }});
+  QStringList offered;
+  const QPoint onCover(100, 100);
+  drop.SetAlbumArtTarget([onCover](const QPoint& at) { return at == onCover; },
+                         [&offered](const QString& fileName) { offered << fileName; });
+  drop.Drop({cover, a}, display, onCover);
+  EXPECT_EQ(offered, QStringList{cover});
+  EXPECT_EQ(session->List().TrackCount(), 0) << "nothing is opened";
+  EXPECT_EQ(foregrounds, 0);
+
+  drop.Drop({a}, display, QPoint(5, 5));
+  EXPECT_EQ(offered.size(), 1);
+  EXPECT_EQ(session->List().PlayFileName(), a);
+}
+
 // Receives the addresses the help command hands to the desktop.
 class UrlCatcher : public QObject {
   Q_OBJECT
