@@ -11,7 +11,7 @@
 #include "input/mpris_service.h"
 #include "engine/filter_graph.h"
 #include "images/display_information.h"
-#include "info/track_tags.h"
+#include "app/track_tag_source.h"
 #include "playback/player.h"
 #include "playback/sound_controls.h"
 #include "playlist/play_list.h"
@@ -28,7 +28,7 @@ class TagsOfTrack {
   const TrackTags& Of(const QString& fileName) {
     if (fileName != fileName_) {
       fileName_ = fileName;
-      tags_ = fileName.isEmpty() ? TrackTags() : ReadTrackTags(fileName);
+      tags_ = fileName.isEmpty() ? TrackTags() : ReadTags(fileName);
     }
     return tags_;
   }

@@ -15,7 +15,7 @@
 #include "engine/filter_graph.h"
 #include "engine/sample_grabber.h"
 #include "images/display_information.h"
-#include "info/track_tags.h"
+#include "app/track_tag_source.h"
 #include "playback/sound_controls.h"
 #include "engine/seek_control.h"
 #include "input/action_catalogue.h"
@@ -299,7 +299,7 @@ struct Session::Parts {
         display({[this, &startup] {
                     return SkinFolders(startup.DataFolder, startup.ProgramFolder, bindings.Skin().SkinDirectory);
                   },
-                  [](const QString& fileName) { return ReadTrackTags(fileName); },
+                  [](const QString& fileName) { return ReadTags(fileName); },
                   [this] { return list.Settings().ShowExt; }}) {
     seek.SetFilterGraph(&graph);
     // Moving on by itself is over once the next track is open.

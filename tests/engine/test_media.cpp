@@ -43,6 +43,10 @@ QString Tone(int frequency = 440) {
 
 const QString kH264 = QStringLiteral("x264enc speed-preset=ultrafast tune=zerolatency ! h264parse");
 
+const QString kTags = QStringLiteral(
+    "taginject tags=\"title=\\\"夜明け\\\",artist=\\\"テスト\\\",album=Album,track-number=(uint)4,genre=Jazz,"
+    "datetime=(GstDateTime)2021-05-06\"");
+
 // File name and pipeline of each medium; "%1" is the file's path.
 struct Recipe {
   const char* name;
@@ -87,6 +91,8 @@ Recipe RecipeOf(Media media) {
       return {"anamorphic.mkv",
               "videotestsrc num-buffers=25 ! video/x-raw,format=I420,width=720,height=480,framerate=25/1,"
               "pixel-aspect-ratio=32/27 ! " + kH264 + " ! matroskamux ! " + sink};
+    case Media::TaggedOgg: return {"tagged.ogg", Tone() + " ! " + kTags + " ! vorbisenc ! oggmux ! " + sink};
+    case Media::TaggedFlac: return {"tagged.flac", Tone() + " ! " + kTags + " ! flacenc ! " + sink};
     case Media::Empty: return {"empty.avi", {}};
     case Media::Random: return {"random.avi", {}};
     case Media::Missing: return {"missing.ogg", {}};

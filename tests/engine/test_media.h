@@ -33,6 +33,8 @@ enum class Media {
   Empty,      // zero bytes with a video extension
   Random,     // random bytes with a video extension
   Missing,    // no such file
+  TaggedOgg,  // Vorbis audio whose comments give title, artist, album, track, genre and date
+  TaggedFlac, // the same tags in FLAC
 };
 
 QString MediaFile(Media media);

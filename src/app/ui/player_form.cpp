@@ -233,7 +233,7 @@ void TPlayerForm::WirePlayer() {
                 this);
   new PositionDialog(*this, *actions_, player, session_->Position(), session_->Seek());
   new ColorDialog(*this, *actions_, session_->Colors(), [this](const QString& question) { return ports_->Confirm(question); });
-  new ClipboardActions(*actions_, player, [this](const Message& message) { messages_->Show(message); }, this);
+  new ClipboardActions(*actions_, player, list, [this](const Message& message) { messages_->Show(message); }, this);
   new ImageWindow(*this, *session_, *ports_, *messages_, this);
   new SoundDialogs(*this, *actions_, session_->Sound(), session_->Graph(), this);
   auto* streams = new StreamActions(*actions_, player, session_->Graph(),

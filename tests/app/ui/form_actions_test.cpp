@@ -30,7 +30,6 @@ struct Awaited {
   const char* BroughtBy;  // the feature still to come that runs it
 };
 
-constexpr char kTrackInformation[] = "what a track is: track information texts and the properties dialog (issue 18)";
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
@@ -44,11 +43,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ClipOpenFileNameAction", kTrackInformation},
-    {"ClipTagInfoAction", kTrackInformation},
-    {"ClipTagTitleAction", kTrackInformation},
-    {"ClipTagArtistAction", kTrackInformation},
-    {"ClipTagAlbumAction", kTrackInformation},
     {"PropertyFileAction", kPlayListWindow},
     {"RecycleFileAction", kPlayListWindow},
     {"CopyFileAction", kPlayListWindow},

@@ -1,0 +1,19 @@
+#include "app/track_tag_source.h"
+
+#include "engine/container_tags.h"
+
+namespace lorvo {
+
+namespace {
+
+std::optional<TagFields> StreamTags(const QString& fileName) {
+  const std::optional<ContainerTags> tags = ReadContainerTags(fileName);
+  if (!tags) return std::nullopt;
+  return TagFields{tags->Title, tags->Artist, tags->Album, tags->Year, tags->Genre, tags->Comment, tags->Track};
+}
+
+}  // namespace
+
+TrackTags ReadTags(const QString& fileName) { return ReadTrackTags(fileName, StreamTags); }
+
+}  // namespace lorvo
