@@ -126,7 +126,6 @@ constexpr std::array kWordingRows{
     WordingRow{Wording::ImageFolderText, u"画像保存フォルダを指定してください。"},
     WordingRow{Wording::PropertiesTitle, u"プロパティ"},
     WordingRow{Wording::ApplyButton, u"適用(&A)"},
-    WordingRow{Wording::NameLabel, u"名前:"},
     WordingRow{Wording::FolderLabel, u"場所:"},
     WordingRow{Wording::SizeLabel, u"サイズ:"},
     WordingRow{Wording::ByteCount, u"%1 バイト"},

@@ -139,10 +139,9 @@ enum class Wording {
   CaptureWithFilterQuestion,
   ImageFolderMissingQuestion,
   ImageFolderText,
-  // The property pages of a filter and the information on a file.
+  // The property pages of a filter and the properties of a track.
   PropertiesTitle,
   ApplyButton,
-  NameLabel,
   FolderLabel,
   SizeLabel,
   ByteCount,  // %1 the number of bytes
