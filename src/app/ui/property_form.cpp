@@ -19,6 +19,8 @@ namespace lorvo {
 namespace {
 
 constexpr int kIconSize = 32;
+// Wide enough for a codec's name and an exact size on one line.
+constexpr int kMinimumWidth = 420;
 
 QLabel* ValueLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -38,6 +40,7 @@ TPropertyForm::TPropertyForm(const PropertySheet& sheet, std::optional<PropertyP
                              std::function<void(const QString&)> showFileProperties, QWidget* parent)
     : QDialog(parent), sheet_(sheet), storedPage_(storedPage), showFileProperties_(std::move(showFileProperties)) {
   setWindowTitle(WordingText(Wording::PropertiesTitle));
+  setMinimumWidth(kMinimumWidth);
   auto* layout = new QVBoxLayout(this);
   tabs_ = new QTabWidget(this);
   tabs_->addTab(FilePage(), QStringLiteral("ファイル"));
