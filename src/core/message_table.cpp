@@ -132,7 +132,6 @@ constexpr std::array kWordingRows{
                u"アルバムアートとして登録できる画像は JPEG 形式のみです。"},
     WordingRow{Wording::PropertiesTitle, u"プロパティ"},
     WordingRow{Wording::ApplyButton, u"適用(&A)"},
-    WordingRow{Wording::NameLabel, u"名前:"},
     WordingRow{Wording::FolderLabel, u"場所:"},
     WordingRow{Wording::SizeLabel, u"サイズ:"},
     WordingRow{Wording::ByteCount, u"%1 バイト"},

@@ -141,10 +141,9 @@ enum class Wording {
   ImageFolderText,
   AlbumArtQuestion,  // %1 the cover's path
   AlbumArtJpegOnly,
-  // The property pages of a filter and the information on a file.
+  // The property pages of a filter and the properties of a track.
   PropertiesTitle,
   ApplyButton,
-  NameLabel,
   FolderLabel,
   SizeLabel,
   ByteCount,  // %1 the number of bytes

@@ -293,4 +293,6 @@ bool FakeBackend::SetFilterProperty(const QString& filter, const QString& proper
 
 MediaContentTexts FakeBackend::MediaContent() { return hasGraph_ ? current_.content : MediaContentTexts{}; }
 
+MediaFacts FakeBackend::Facts() { return hasGraph_ ? current_.facts : MediaFacts{}; }
+
 }  // namespace lorvo

@@ -27,6 +27,7 @@ struct FakeMedia {
   // is shown, as with the real graph.
   QList<MediaStream> streams = {};
   MediaContentTexts content = {};
+  MediaFacts facts = {};
 };
 
 class FakeBackend : public MediaBackend {
@@ -83,6 +84,7 @@ class FakeBackend : public MediaBackend {
   QList<FilterProperty> FilterProperties(const QString& filter) override;
   bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
   MediaContentTexts MediaContent() override;
+  MediaFacts Facts() override;
 
  private:
   void Record(const QString& call) { calls_.append(call); }

@@ -282,4 +282,6 @@ MediaContentTexts TFilterGraph::MediaContent() const {
   return HasGraph() ? backend_.MediaContent() : MediaContentTexts();
 }
 
+MediaFacts TFilterGraph::Facts() const { return HasGraph() ? backend_.Facts() : MediaFacts(); }
+
 }  // namespace lorvo

@@ -158,6 +158,8 @@ class TFilterGraph : public QObject {
   bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value);
   // The medium's descriptive texts; all empty without a graph.
   MediaContentTexts MediaContent() const;
+  // The open medium's codecs and formats; all empty without a graph.
+  MediaFacts Facts() const;
 
   // The picture the renderer shows; false, with image untouched, when it
   // shows none or cannot hand it back.

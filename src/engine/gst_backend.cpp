@@ -18,6 +18,7 @@
 #include "engine/gst_color_balance.h"
 #include "engine/gst_filters.h"
 #include "engine/gst_media_content.h"
+#include "engine/gst_media_facts.h"
 #include "engine/gst_sinks.h"
 
 namespace lorvo {
@@ -127,6 +128,7 @@ int32_t GstBackend::Render(const RenderRequest& request) {
   if (!request.subtitleFile.isEmpty())
     g_object_set(pipeline, "suburi", UriOf(request.subtitleFile).constData(), nullptr);
   stillImage_ = IsStillImage(request.fileName);
+  fileBytes_ = IsInternetAddress(request.fileName) ? 0 : QFileInfo(request.fileName).size();
   sinks_ = std::make_unique<GstSinks>(pipeline, request, stillImage_, options_.makeAudioSink);
 
   graph_ = pipeline;
@@ -409,6 +411,8 @@ bool GstBackend::SetFilterProperty(const QString& filter, const QString& propert
 }
 
 MediaContentTexts GstBackend::MediaContent() { return MediaContentOf(pipeline_); }
+
+MediaFacts GstBackend::Facts() { return MediaFactsOf(pipeline_, fileBytes_, pipeline_ ? Duration() : -1); }
 
 void GstBackend::DetachVideoPad() {
   if (!videoPad_) return;

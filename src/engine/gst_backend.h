@@ -70,6 +70,7 @@ class GstBackend : public MediaBackend {
   QList<FilterProperty> FilterProperties(const QString& filter) override;
   bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) override;
   MediaContentTexts MediaContent() override;
+  MediaFacts Facts() override;
 
  private:
   int32_t CompleteRender(int32_t code);
@@ -102,6 +103,7 @@ class GstBackend : public MediaBackend {
   QSize windowSize_;  // of the native window, as the sink was last told
   double frameDuration_ = 0.0;
   QStringList commonFilters_;  // the names of the graph's common filters
+  qint64 fileBytes_ = 0;       // of the file played; 0 for an address
 };
 
 }  // namespace lorvo

@@ -47,6 +47,18 @@ struct MediaContentTexts {
   friend bool operator==(const MediaContentTexts&, const MediaContentTexts&) = default;
 };
 
+// What the engine tells of the open medium's streams: the codecs of the
+// current video and audio stream, the medium's bit rate, and the formats the
+// decoders deliver. Zero or empty when unknown.
+struct MediaFacts {
+  QString videoCodec, audioCodec;
+  qint64 bitRate = 0;      // bits per second
+  double frameRate = 0.0;  // frames per second
+  int channels = 0;
+  int sampleRate = 0;      // samples per second
+  friend bool operator==(const MediaFacts&, const MediaFacts&) = default;
+};
+
 struct RenderRequest {
   QString fileName;           // a path, or an Internet address
   SinkProfile video;
@@ -140,6 +152,8 @@ class MediaBackend : public QObject {
   virtual bool SetFilterProperty(const QString& filter, const QString& property, const QVariant& value) = 0;
   // The texts of the medium's tags, merged over its streams.
   virtual MediaContentTexts MediaContent() = 0;
+  // Empty without a graph.
+  virtual MediaFacts Facts() = 0;
 
  signals:
   void RenderComplete(int32_t result);

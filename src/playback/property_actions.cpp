@@ -1,6 +1,7 @@
 #include "playback/property_actions.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 
 #include "engine/filter_graph.h"
 #include "input/action_catalogue.h"
@@ -42,30 +43,35 @@ PropertyActions::~PropertyActions() = default;
 
 void PropertyActions::ShowFilter(int index) {
   const QStringList names = graph_.FilterNames();
-  if (index < 0 || index >= names.size()) return;
-  const QString& name = names[index];
+  if (index >= 0 && index < names.size()) ShowFilterNamed(names[index]);
+}
+
+void PropertyActions::ShowFilterNamed(const QString& name) {
   if (graph_.HasPropertyPages(name)) {
     // Global hot keys rest while the pages are open.
     const ModalScope modal(actions_.Modal());
     ports_.showPropertyPages(name);
   } else if (IsFilterFile(name)) {
-    ShowFileProperties(name);
+    ports_.showFileProperties(name);
   }
 }
 
 void PropertyActions::ShowProperties() {
   const QString fileName = list_.PlayFileName();
-  if (IsFilterFile(fileName))
-    ShowFileProperties(fileName);
-  else if (!fileName.isEmpty())
-    ports_.showInformation(fileName);
-}
-
-void PropertyActions::ShowFileProperties(const QString& fileName) {
-  ports_.showFileProperties(fileName, [this, fileName] {
-    const ModalScope modal(actions_.Modal());
-    ports_.showInformation(fileName);
-  });
+  if (fileName.isEmpty() || dialogOpen_) return;
+  const QScopedValueRollback open(dialogOpen_, true);
+  std::optional<PropertyPage> page;
+  for (;;) {
+    const PropertySheet sheet = PropertySheet::Read(fileName, list_.PlayCaption(), graph_, ports_.readTags);
+    std::optional<QString> filter;
+    {
+      const ModalScope modal(actions_.Modal());
+      filter = ports_.showPropertyForm(sheet, page);
+    }
+    if (!filter) return;
+    ShowFilterNamed(*filter);
+    page = PropertyPage::Filters;
+  }
 }
 
 }  // namespace lorvo

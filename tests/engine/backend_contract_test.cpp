@@ -41,7 +41,6 @@ struct FakeTraits {
     FakeMedia video{kMediaLength, kFrameDuration, QSize(320, 240)};
     video.streams = {{StreamKind::Audio, {}, {}, true}};
     backend->AddMedia(MediaFile(Media::Video), video);
-    backend->AddMedia(MediaFile(Media::Audio), {kMediaLength, 0.0, QSize()});
     backend->AddMedia(MediaFile(Media::Picture), {-1, 0.0, QSize(320, 240)});
     FakeMedia languages{kMediaLength, kFrameDuration, QSize(320, 240)};
     languages.streams = {{StreamKind::Audio, "ja", {}, true},
@@ -52,6 +51,13 @@ struct FakeTraits {
     FakeMedia tagged{kMediaLength, 0.0, QSize()};
     tagged.content.title = QStringLiteral("テスト");
     backend->AddMedia(MediaFile(Media::Mp3), tagged);
+    FakeMedia mp4{kMediaLength, kFrameDuration, QSize(320, 240)};
+    mp4.facts = {QStringLiteral("H.264 (Constrained Baseline Profile)"), QStringLiteral("MPEG-1 Layer 3 (MP3)"),
+                 160000, 25.0, 1, 48000};
+    backend->AddMedia(MediaFile(Media::Mp4), mp4);
+    FakeMedia wav{kMediaLength, 0.0, QSize()};
+    wav.facts = {{}, {}, 768176, 0.0, 1, 48000};
+    backend->AddMedia(MediaFile(Media::Audio), wav);
     return backend;
   }
 };
@@ -409,6 +415,29 @@ TYPED_TEST(BackendContract, MediaContentComesFromTheTags) {
   EXPECT_EQ(content.title, QStringLiteral("テスト"));
   EXPECT_TRUE(content.author.isEmpty());
   EXPECT_TRUE(content.copyright.isEmpty());
+}
+
+TYPED_TEST(BackendContract, FactsTellTheCodecsBitRateAndFormatsOfTheStreamsPlayed) {
+  EXPECT_EQ(this->backend_->Facts(), MediaFacts{});
+  ASSERT_EQ(this->Render(MediaFile(Media::Mp4)), result::kOk);
+  const MediaFacts video = this->backend_->Facts();
+  EXPECT_TRUE(video.videoCodec.startsWith(QLatin1String("H.264"))) << video.videoCodec.toStdString();
+  EXPECT_TRUE(video.audioCodec.contains(QLatin1String("MP3"))) << video.audioCodec.toStdString();
+  EXPECT_GT(video.bitRate, 0);
+  EXPECT_DOUBLE_EQ(video.frameRate, 25.0);
+  EXPECT_EQ(video.channels, 1);
+  EXPECT_EQ(video.sampleRate, 48000);
+
+  // Plain samples: no codec and no picture, and the rate the samples take.
+  ASSERT_EQ(this->Render(MediaFile(Media::Audio)), result::kOk);
+  const MediaFacts audio = this->backend_->Facts();
+  EXPECT_TRUE(audio.videoCodec.isEmpty());
+  EXPECT_NEAR(double(audio.bitRate), 48000.0 * 16, 48000.0 * 16 / 100);
+  EXPECT_EQ(audio.frameRate, 0.0);
+  EXPECT_EQ(audio.channels, 1);
+  EXPECT_EQ(audio.sampleRate, 48000);
+  this->backend_->Close();
+  EXPECT_EQ(this->backend_->Facts(), MediaFacts{});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "core/message_table.h"
 #include "engine/sample_grabber.h"
-#include "playback/file_information.h"
 #include "playback/filter_menu.h"
 #include "playback/skips_fixture.h"
 
@@ -60,20 +59,31 @@ class PropertyActionsTest : public SkipsFixture {
 
   const QString kAddress = QStringLiteral("http://example.com/clip.avi");
   QStringList shown;
-  bool fileManagerAnswers = true;
   int modalDepthInPages = -1;
-  PropertyActions actions{catalogue, player, list, graph,
-                          PropertyPorts{
-                              [this](const QString& filter) {
-                                modalDepthInPages = catalogue.Modal().Depth();
-                                shown << QStringLiteral("pages ") + filter;
-                              },
-                              [this](const QString& file, std::function<void()> otherwise) {
-                                shown << QStringLiteral("file manager ") + file;
-                                if (!fileManagerAnswers) otherwise();
-                              },
-                              [this](const QString& file) { shown << QStringLiteral("information ") + file; },
-                              Measure}};
+  int modalDepthInDialog = -1;
+  // What the dialog answers each time it opens, in turn; then it is closed.
+  QList<std::optional<QString>> dialogAnswers;
+  std::function<void()> whileDialogOpen = [] {};
+  PropertyActions actions{
+      catalogue, player, list, graph,
+      PropertyPorts{[this](const QString& filter) {
+                      modalDepthInPages = catalogue.Modal().Depth();
+                      shown << QStringLiteral("pages ") + filter;
+                    },
+                    [this](const QString& file) { shown << QStringLiteral("file manager ") + file; },
+                    [this](const PropertySheet& sheet, std::optional<PropertyPage> page) -> std::optional<QString> {
+                      modalDepthInDialog = catalogue.Modal().Depth();
+                      shown << QStringLiteral("dialog %1 on %2 with %3 filters")
+                                   .arg(sheet.fileName, page ? QString::number(int(*page)) : QStringLiteral("stored"))
+                                   .arg(sheet.filters.size());
+                      whileDialogOpen();
+                      return dialogAnswers.isEmpty() ? std::nullopt : dialogAnswers.takeFirst();
+                    },
+                    [this](const QString& file) {
+                      shown << QStringLiteral("tags ") + file;
+                      return TrackTags();
+                    },
+                    Measure}};
 };
 
 TEST_F(PropertyActionsTest, FilterActionsShowThePagesOrTheSourceFileAndFollowTheOpenTrack) {
@@ -89,11 +99,8 @@ TEST_F(PropertyActionsTest, FilterActionsShowThePagesOrTheSourceFileAndFollowThe
   EXPECT_EQ(modalDepthInPages, 1) << "global hot keys rest while the pages are open";
   EXPECT_EQ(catalogue.Modal().Depth(), 0);
   ASSERT_TRUE(Run("Filter0Action"));
-  fileManagerAnswers = false;
-  ASSERT_TRUE(Run("Filter0Action"));
   ASSERT_TRUE(Run("Filter9Action"));  // there is no tenth filter
-  EXPECT_EQ(shown, (QStringList{"pages Video Renderer", "file manager " + video, "file manager " + video,
-                                "information " + video}));
+  EXPECT_EQ(shown, (QStringList{"pages Video Renderer", "file manager " + video}));
   // A track that fails to open has no filters to show.
   list.ClearList();
   list.AddTracks({folder.Path() + QStringLiteral("/missing.avi")});
@@ -124,35 +131,33 @@ TEST_F(PropertyActionsTest, FilterMenuEnablesFiltersWithPagesOrAFileAndListsComm
   grabber.SetFilterGraph(nullptr);
 }
 
-TEST_F(PropertyActionsTest, PropertyActionAsksTheFileManagerAndOtherwiseShowsTheProgramsOwnInformation) {
+TEST_F(PropertyActionsTest, PropertyActionOpensTheDialogAndReopensItOnTheFilterPageAfterAFiltersPages) {
   Open(video);
+  dialogAnswers = {QStringLiteral("Video Renderer"), video};
   ASSERT_TRUE(Run("PropertyAction"));
-  fileManagerAnswers = false;
-  ASSERT_TRUE(Run("PropertyAction"));
-  // An address has no file for a file manager to show.
+  EXPECT_EQ(modalDepthInDialog, 1) << "global hot keys rest while the dialog is open";
+  EXPECT_EQ(catalogue.Modal().Depth(), 0);
+  const QString dialog = QStringLiteral("dialog ") + video;
+  EXPECT_EQ(shown, (QStringList{"tags " + video, dialog + " on stored with 3 filters", "pages Video Renderer",
+                                "tags " + video, dialog + " on 2 with 3 filters", "file manager " + video,
+                                "tags " + video, dialog + " on 2 with 3 filters"}));
+
+  // An address has its dialog too, without tags read from it.
+  shown.clear();
   Open(kAddress);
   ASSERT_TRUE(Run("PropertyAction"));
-  EXPECT_EQ(shown, (QStringList{"file manager " + video, "file manager " + video, "information " + video,
-                                "information " + kAddress}));
+  EXPECT_EQ(shown, QStringList{"dialog " + kAddress + " on stored with 3 filters"});
 }
 
-TEST(FileInformation, NamesTheFileItsFolderSizeAndTheTextsOfItsMedium) {
-  test::TempFolder folder;
-  const QString file = folder.Write("clip.avi", QByteArray(1536, 'x'));
-  MediaContentTexts content;
-  content.title = QStringLiteral("テスト");
-  content.copyright = QStringLiteral("(C) 2024");
-  const QList<InformationRow> rows = FileInformation(file, content);
-  const QList<InformationRow> expected{
-      {WordingText(Wording::NameLabel), "clip.avi"},
-      {WordingText(Wording::FolderLabel), QDir::toNativeSeparators(QFileInfo(file).absolutePath())},
-      {WordingText(Wording::SizeLabel), QLocale().toString(qint64(1536)) + QStringLiteral(" バイト")},
-      {WordingText(Wording::TitleLabel), QStringLiteral("テスト")},
-      {WordingText(Wording::CopyrightLabel), QStringLiteral("(C) 2024")},
-  };
-  EXPECT_EQ(rows, expected);
-  const QString address = QStringLiteral("http://example.com/a.avi");
-  EXPECT_EQ(FileInformation(address, {}), (QList<InformationRow>{{WordingText(Wording::NameLabel), address}}));
+TEST_F(PropertyActionsTest, TheDialogIsShownOnceAtATime) {
+  Open(video);
+  whileDialogOpen = [this] { actions.ShowProperties(); };
+  ASSERT_TRUE(Run("PropertyAction"));
+  EXPECT_EQ(shown.filter(QStringLiteral("dialog ")).size(), 1);
+  // Closed, it opens again.
+  whileDialogOpen = [] {};
+  ASSERT_TRUE(Run("PropertyAction"));
+  EXPECT_EQ(shown.filter(QStringLiteral("dialog ")).size(), 2);
 }
 
 }  // namespace

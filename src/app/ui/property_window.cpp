@@ -2,62 +2,50 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFontMetrics>
-#include <QFormLayout>
-#include <QLabel>
-#include <QPushButton>
+#include <QLoggingCategory>
 
 #include "app/session.h"
+#include "app/track_tag_source.h"
 #include "app/ui/menus/main_menus.h"
-#include "core/message_table.h"
+#include "app/ui/property_form.h"
 #include "engine/filter_graph.h"
 #include "engine/ui/filter_property_dialog.h"
 #include "input/action_catalogue.h"
 #include "input/menu_table.h"
-#include "playback/file_information.h"
 #include "playback/property_actions.h"
+#include "settings/general_settings.h"
 #include "system/file_manager.h"
 
+// The rows of the dialog are logged as it opens.
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)
+
 namespace lorvo {
-
-namespace {
-
-// The program's own information on a file: its rows and an OK button.
-void ShowInformation(QWidget& form, const QString& fileName, const MediaContentTexts& content) {
-  QDialog dialog(&form);
-  dialog.setWindowTitle(WordingText(Wording::PropertiesTitle));
-  auto* layout = new QFormLayout(&dialog);
-  for (const InformationRow& row : FileInformation(fileName, content)) {
-    auto* value = new QLabel(row.value, &dialog);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    value->setTextFormat(Qt::PlainText);
-    value->setWordWrap(true);
-    layout->addRow(row.label, value);
-  }
-  auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  layout->addRow(buttons);
-  dialog.exec();
-}
-
-}  // namespace
 
 PropertyWindow::PropertyWindow(QWidget& form, Session& session, MainMenus& menus, QObject* parent)
     : QObject(parent), fileManager_(std::make_unique<FileManager>(QDBusConnection::sessionBus())) {
   TFilterGraph& graph = session.Graph();
   FileManager& fileManager = *fileManager_;
+  // With no file manager on the session bus there is nothing more to show
+  // than the dialog itself.
+  const auto showFileProperties = [&fileManager](const QString& fileName) {
+    fileManager.ShowItemProperties(fileName, [] {});
+  };
   PropertyPorts ports{
       [&form, &graph](const QString& filter) {
         FilterPropertyDialog dialog(graph, filter, &form);
         dialog.exec();
       },
-      [&fileManager](const QString& fileName, std::function<void()> otherwise) {
-        fileManager.ShowItemProperties(fileName, std::move(otherwise));
+      showFileProperties,
+      [&form, &general = session.General(), showFileProperties](const PropertySheet& sheet,
+                                                                std::optional<PropertyPage> page) {
+        for (const PropertyRow& row : sheet.fileRows)
+          qCDebug(lcWindow).noquote() << QStringLiteral("property %1 %2").arg(row.label, row.value);
+        TPropertyForm dialog(sheet, page, general.PropertyPage, showFileProperties, &form);
+        dialog.exec();
+        return dialog.ChosenFilter();
       },
-      [&form, &graph](const QString& fileName) { ShowInformation(form, fileName, graph.MediaContent()); },
+      [](const QString& fileName) { return ReadTags(fileName); },
       [metrics = QFontMetrics(QApplication::font("QMenu"))](const QString& text) {
         return metrics.horizontalAdvance(text);
       },

@@ -1,7 +1,7 @@
 #pragma once
 // The window's side of the property actions: the filters' property pages,
-// the file manager over the session bus, the program's own information on a
-// file, and the filter menu's place in the menus.
+// the file manager over the session bus, the properties dialog, and the
+// filter menu's place in the menus.
 #include <QObject>
 #include <memory>
 
