@@ -33,7 +33,7 @@ constexpr FrameRow kFrames[] = {
 
 // How frames are laid out in each major version.
 struct Layout {
-  int idSize;
+  int idSize;  // the size that follows has as many bytes
   int headerSize;
   bool syncsafeSizes;
 };
@@ -153,7 +153,7 @@ bool TID3v2::Read(QIODevice& device) {
     if (frameHeader.size() < layout->headerSize) break;
     if (frameHeader[0] < 'A' || frameHeader[0] > 'Z') break;  // padding or garbage
     const QByteArrayView id = QByteArrayView(frameHeader).first(layout->idSize);
-    const QByteArrayView sizeBytes = QByteArrayView(frameHeader).sliced(layout->idSize, layout->headerSize == 6 ? 3 : 4);
+    const QByteArrayView sizeBytes = QByteArrayView(frameHeader).sliced(layout->idSize, layout->idSize);
     const quint32 contentSize = layout->syncsafeSizes ? Syncsafe(sizeBytes) : BigEndian(sizeBytes);
     const qint64 textSize = std::min<qint64>(contentSize, kFrameTextLimit);
     QByteArray content = device.read(textSize);
