@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include <QUrl>
 
@@ -19,27 +18,6 @@
 
 namespace lorvo {
 
-namespace {
-
-// The open track's tags, read once per track: clients ask for the metadata
-// often.
-class TagsOfTrack {
- public:
-  const TrackTags& Of(const QString& fileName) {
-    if (fileName != fileName_) {
-      fileName_ = fileName;
-      tags_ = fileName.isEmpty() ? TrackTags() : ReadTags(fileName);
-    }
-    return tags_;
-  }
-
- private:
-  QString fileName_;
-  TrackTags tags_;
-};
-
-}  // namespace
-
 MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* parent) {
   auto* mpris = new MprisService(session.Actions(), std::move(bus), parent);
   Player& player = session.Player();
@@ -47,11 +25,11 @@ MprisService* StartMediaService(Session& session, QDBusConnection bus, QObject* 
   TFilterGraph& graph = session.Graph();
   SoundControls& sound = session.Sound();
   DisplayInformation& display = session.Display();
-  mpris->SetStatusFunction([&player, &list, &graph, &display, tags = std::make_shared<TagsOfTrack>()] {
+  mpris->SetStatusFunction([&player, &list, &graph, &display, &tags = session.PlayingTags()] {
     MprisStatus status;
     status.PlaybackStatus = MprisPlaybackStatus(player.State());
     status.Index = list.PlayIndex();
-    const TrackTags& track = tags->Of(IsMediaOpen(player.State()) ? list.PlayFileName() : QString());
+    const TrackTags& track = tags.Of(IsMediaOpen(player.State()) ? list.PlayFileName() : QString());
     const QString title = track.Title();
     status.Title = title.trimmed().isEmpty() ? list.PlayCaption() : title;
     status.Artist = track.Artist();

@@ -299,7 +299,7 @@ struct Session::Parts {
         display({[this, &startup] {
                     return SkinFolders(startup.DataFolder, startup.ProgramFolder, bindings.Skin().SkinDirectory);
                   },
-                  [](const QString& fileName) { return ReadTags(fileName); },
+                  [this](const QString& fileName) { return playingTags.Of(fileName); },
                   [this] { return list.Settings().ShowExt; }}) {
     seek.SetFilterGraph(&graph);
     // Moving on by itself is over once the next track is open.
@@ -377,6 +377,7 @@ struct Session::Parts {
   FileExtSection fileExtSection;
   StoredBindings bindings;
   ToolMenu toolMenu;
+  PlayingTrackTags playingTags;
   DisplayInformation display;
 };
 
@@ -404,6 +405,7 @@ TFilterGraph& Session::Graph() { return parts_->graph; }
 TSampleGrabber& Session::Grabber() { return parts_->grabber; }
 SoundControls& Session::Sound() { return parts_->sound; }
 DisplayInformation& Session::Display() { return parts_->display; }
+PlayingTrackTags& Session::PlayingTags() { return parts_->playingTags; }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

@@ -25,6 +25,7 @@ class SelectionControl;
 class TSeekControl;
 class ColorPresets;
 class DisplayInformation;
+class PlayingTrackTags;
 class SeekBarControl;
 class SettingsStore;
 class SkipMessages;
@@ -87,6 +88,8 @@ class Session {
   TSampleGrabber& Grabber();
   SoundControls& Sound();
   DisplayInformation& Display();
+  // The playing track's tags, for everything that shows them.
+  PlayingTrackTags& PlayingTags();
   // Where the picture sits in the display panel.
   VideoGeometry& Geometry();
   // The named actions; closed until the first paint and after closing begins.

@@ -1,5 +1,7 @@
 #include "app/track_tag_source.h"
 
+#include <QFileInfo>
+
 #include "engine/container_tags.h"
 
 namespace lorvo {
@@ -15,5 +17,15 @@ std::optional<TagFields> StreamTags(const QString& fileName) {
 }  // namespace
 
 TrackTags ReadTags(const QString& fileName) { return ReadTrackTags(fileName, StreamTags); }
+
+const TrackTags& PlayingTrackTags::Of(const QString& fileName) {
+  const QDateTime modified = fileName.isEmpty() ? QDateTime() : QFileInfo(fileName).lastModified();
+  if (fileName != fileName_ || modified != modified_) {
+    fileName_ = fileName;
+    modified_ = modified;
+    tags_ = fileName.isEmpty() ? TrackTags() : ReadTags(fileName);
+  }
+  return tags_;
+}
 
 }  // namespace lorvo

@@ -45,7 +45,7 @@ PropertyWindow::PropertyWindow(QWidget& form, Session& session, MainMenus& menus
         dialog.exec();
         return dialog.ChosenFilter();
       },
-      [](const QString& fileName) { return ReadTags(fileName); },
+      [&tags = session.PlayingTags()](const QString& fileName) { return tags.Of(fileName); },
       [metrics = QFontMetrics(QApplication::font("QMenu"))](const QString& text) {
         return metrics.horizontalAdvance(text);
       },
