@@ -16,6 +16,9 @@ class SearchHistory {
   // Moves `text` to the head (an equal string, ignoring ASCII case, goes);
   // an empty text is ignored.
   void AddSearchString(const QString& text);
+  // The whole list as the search dialog's drop-down left it, or as it was
+  // before searches that are not kept.
+  void ReplaceStrings(const QStringList& strings) { strings_ = strings; }
 
   // "Search.his": a missing file gives an empty list; one that cannot be read
   // keeps the list and is never written by this run.
