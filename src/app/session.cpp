@@ -411,6 +411,7 @@ MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }
 PlayHistory& Session::History() { return parts_->history; }
 FavoriteList& Session::Favorites() { return parts_->favorites; }
+SearchHistory& Session::Searches() { return parts_->searches; }
 PlaybackControl& Session::Control() { return parts_->control; }
 SortSettings& Session::Sort() { return parts_->sourceSettings.Sort; }
 PlayListSourceSettings& Session::Sources() { return parts_->sourceSettings; }

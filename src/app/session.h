@@ -22,6 +22,7 @@ class PlayOrder;
 class PlaybackControl;
 class PositionControl;
 class SelectionControl;
+class SearchHistory;
 class TSeekControl;
 class ColorPresets;
 class DisplayInformation;
@@ -107,6 +108,8 @@ class Session {
   // The history, the favorites and what plays next, for their menus and dialogs.
   PlayHistory& History();
   FavoriteList& Favorites();
+  // The strings searched for, newest first.
+  SearchHistory& Searches();
   PlaybackControl& Control();
   SortSettings& Sort();
   PlayListSourceSettings& Sources();

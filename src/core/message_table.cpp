@@ -94,6 +94,8 @@ constexpr std::array kWordingRows{
                u"再生履歴をすべて削除しますか？\r\n\r\n現在 %1 個のファイルが履歴に記録されています。"},
     WordingRow{Wording::ClearFavoritesQuestion,
                u"お気に入りをすべて削除しますか？\r\n\r\n現在 %1 個のファイルがお気に入りに登録されています。"},
+    WordingRow{Wording::ClearSearchHistoryQuestion,
+               u"検索履歴をすべて削除しますか？\r\n\r\n現在 %1 個のファイルが履歴に記録されています。"},
     WordingRow{Wording::UnknownExtensionQuestion,
                u"選択されたファイルは未登録の拡張子 (%1) です。\r\n\r\n"
                u"%2ファイルとして再生可能ですが、この拡張子を登録しますか？"},

@@ -121,6 +121,7 @@ enum class Wording {
   CannotSaveSettings,
   ClearHistoryQuestion,    // %1 the number of entries
   ClearFavoritesQuestion,  // %1 the number of entries
+  ClearSearchHistoryQuestion,  // %1 the number of strings
   UnknownExtensionQuestion,  // %1 the extension without its dot, %2 the kind's word
   VideoKind,
   AudioKind,

@@ -8,6 +8,7 @@
 #include "playlist/history/search_history.h"
 #include "playlist/list_search_run.h"
 #include "play_list_fixture.h"
+#include "search_view_fixture.h"
 #include "settings/general_settings.h"
 
 namespace lorvo::test {
@@ -88,26 +89,6 @@ TEST(FindMatchTest, WrapTestsEveryEntryOnce) {
   FindMatch(4, 1, true, true, [&tested](int i) { tested << i; return false; });
   EXPECT_EQ(tested, (QList<int>{1, 0, 3, 2}));
 }
-
-// The list view's selection as rows.
-class FakeSearchView : public SearchListView {
- public:
-  int FirstSelected() const override { return selected.isEmpty() ? -1 : *std::min_element(selected.begin(), selected.end()); }
-  void ClearSelection() override { selected.clear(); }
-  void SelectOnly(int row) override {
-    selected = {row};
-    ++shown;
-  }
-  void SetSelection(const std::function<bool(int)>& isSelected, bool anySelected) override {
-    selected.clear();
-    for (int i = 0; i < rows; ++i)
-      if (isSelected(i)) selected << i;
-    if (anySelected) ++shown;
-  }
-  QList<int> selected;
-  int rows = 0;
-  int shown = 0;
-};
 
 class ListSearchTest : public PlayListTest {
  protected:

@@ -31,6 +31,7 @@
 #include "app/ui/window_frame.h"
 #include "app/ui/window_states.h"
 #include "app/ui/list_box_actions.h"
+#include "app/ui/list_search_window.h"
 #include "app/ui/list_menu_wiring.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
@@ -141,6 +142,9 @@ void TPlayerForm::WireActions() {
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
   new ListActionWindow(*session_, *ports_, *this);
   new ListBoxActions(*actions_, session_->List(), *listBox_, this);
+  new ListSearchWindow(
+      *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
+      [this](const QString& text) { return ports_->Confirm(text); }, *this);
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };

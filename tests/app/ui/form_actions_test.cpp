@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QSet>
@@ -19,6 +25,7 @@
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
+#include "playlist/ui/search_dialog.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
@@ -48,8 +55,6 @@ constexpr Awaited kAwaited[] = {
     {"CopyFileAction", kPlayListWindow},
     {"SyncListAction", kPlayListWindow},
     {"DeleteAction", kPlayListWindow},
-    {"SearchAction", kPlayListWindow},
-    {"SearchNextAction", kPlayListWindow},
     {"PopupListBoxAction", kPlayListWindow},
     {"AddressExecuteAction", kPlayListWindow},
     {"AddressBoxRecycleFileAction", kPlayListWindow},
@@ -264,6 +269,42 @@ TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   Press(Qt::Key_Return);
   EXPECT_EQ(ran, QStringList{"WheelListBoxAction"});
+}
+
+// The search dialog answered as a person would, over the window's own list.
+TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
+  QStringList names;
+  for (const char* name : {"red one.mp3", "blue.mp3", "red two.mp3"}) names << folder.Write(name, "x");
+  QGuiApplication::clipboard()->setText(names.join(u'\n'));
+  ActionCatalogue& actions = form->Actions();
+  ASSERT_TRUE(actions.Execute(u"ListBoxPasteAction"));
+  QListWidget* list = ListBox();
+  ASSERT_TRUE(list);
+  ASSERT_TRUE(test::WaitFor([list] { return list->count() == 3; }, 10000));
+
+  const auto answer = [](const char* text, int mode) {
+    QTimer::singleShot(0, [text, mode] {
+      auto* dialog = qobject_cast<SearchDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      dialog->findChild<QComboBox*>(QStringLiteral("SearchText"))->setEditText(QString::fromUtf8(text));
+      dialog->findChild<QButtonGroup*>(QStringLiteral("SearchMode"))->button(mode)->click();
+      dialog->accept();
+    });
+  };
+  const auto* bar = form->findChild<StatusBarPanels*>();
+  answer("red", 1);  // select every match
+  ASSERT_TRUE(actions.Execute(u"SearchAction"));
+  QList<int> rows;
+  for (const QListWidgetItem* item : list->selectedItems()) rows << list->row(item);
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (QList<int>{0, 2}));
+  EXPECT_EQ(bar->PanelText(0), QStringLiteral("検索: 2個見つかりました"));
+
+  answer("RED", 2);  // extract, case folded
+  ASSERT_TRUE(actions.Execute(u"SearchAction"));
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(bar->PanelText(0), QStringLiteral("抽出: 2個見つかりました"));
+  EXPECT_EQ(form->ModalDepth(), 0);
 }
 
 }  // namespace
