@@ -25,11 +25,25 @@ SearchQuery::SearchQuery(const QString& query, bool matchCase, bool matchByte)
     if (!word.isEmpty()) words_ << Fold(word);
 }
 
+namespace {
+
+bool IsAscii(const QString& text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A word without these matches as a mask only where it also occurs.
+bool IsMask(const QString& word) {
+  return word.contains(u'*') || word.contains(u'?') || word.contains(u'[');
+}
+
+}  // namespace
+
 QString SearchQuery::Fold(const QString& text) const {
   // Compatibility composition folds full-width letters and digits to ASCII
   // and both widths of katakana to one form; folding happens before
-  // lower-casing so that a full-width capital lower-cases too.
-  QString folded = matchByte_ ? text : text.normalized(QString::NormalizationForm_KC);
+  // lower-casing so that a full-width capital lower-cases too. ASCII text is
+  // its own composition, and most names are ASCII.
+  const QString folded = matchByte_ || IsAscii(text) ? text : text.normalized(QString::NormalizationForm_KC);
   return matchCase_ ? folded : folded.toLower();
 }
 
@@ -37,7 +51,7 @@ bool SearchQuery::Matches(const QString& searchText) const {
   if (words_.isEmpty()) return false;
   const QString text = Fold(searchText);
   return std::all_of(words_.cbegin(), words_.cend(), [&text](const QString& word) {
-    return text.contains(word) || MatchesMask(text, word, Qt::CaseSensitive);
+    return text.contains(word) || (IsMask(word) && MatchesMask(text, word, Qt::CaseSensitive));
   });
 }
 
