@@ -3,12 +3,14 @@
 #include "app/session.h"
 #include "playback/player.h"
 #include "playlist/extension_offer.h"
+#include "playlist/file_actions.h"
 #include "playlist/file_types.h"
 #include "playlist/folder_navigator.h"
 #include "playlist/list_actions.h"
 #include "playlist/formats/play_list_file.h"
 #include "playlist/formats/play_list_saver.h"
 #include "playlist/play_list_sources.h"
+#include "playlist/play_order.h"
 #include "playlist/track_open_actions.h"
 
 namespace lorvo {
@@ -34,7 +36,10 @@ ListActionWiring::ListActionWiring(Session& session, ListActionPorts ports)
                                                  session.Sources(), std::move(ports.ClipboardText))),
       openActions_(std::make_unique<TrackOpenActions>(session.Actions(), session.List(), session.Player(),
                                                       session.Types(), ports.Dialogs,
-                                                      session.Startup().ProgramFolder)) {
+                                                      session.Startup().ProgramFolder)),
+      fileActions_(std::make_unique<FileActions>(
+          session.Actions(), session.List(), session.Order(), session.Player(),
+          FileActionPorts{ports.Questions, ports.Dialogs, ports.Files, std::move(ports.ShowFileProperties)})) {
   // Asked once the opening is over, so the question's own event loop never
   // runs inside the player's change of state.
   ExtensionOffer& offer = *offer_;

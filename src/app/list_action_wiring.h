@@ -10,8 +10,11 @@
 namespace lorvo {
 
 class ExtensionOffer;
+class FileActions;
+class FileOperationUi;
 class FolderNavigator;
 class ListActions;
+class ListQuestions;
 class OpenDialogs;
 class PlayListFile;
 class PlayListSaver;
@@ -26,6 +29,11 @@ struct ListActionPorts {
   // The extension question after a file of an unknown type played.
   YesNoQuestion& Question;
   std::function<QString()> ClipboardText;
+  // The file operations' questions and the desktop's properties window of a
+  // file (`otherwise` runs when none can be shown).
+  ListQuestions& Questions;
+  FileOperationUi& Files;
+  std::function<void(const QString& fileName, std::function<void()> otherwise)> ShowFileProperties;
 };
 
 class ListActionWiring {
@@ -42,6 +50,7 @@ class ListActionWiring {
   std::unique_ptr<ExtensionOffer> offer_;
   std::unique_ptr<ListActions> listActions_;
   std::unique_ptr<TrackOpenActions> openActions_;
+  std::unique_ptr<FileActions> fileActions_;
   // Receives the queued extension question; gone first, with any question
   // still waiting.
   QObject receiver_;

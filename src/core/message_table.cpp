@@ -142,6 +142,25 @@ constexpr std::array kWordingRows{
     WordingRow{Wording::CopyrightLabel, u"著作権:"},
     WordingRow{Wording::RatingLabel, u"評価:"},
     WordingRow{Wording::DescriptionLabel, u"説明:"},
+    WordingRow{Wording::RecycleCurrentQuestion, u"次の再生ファイルをごみ箱に移しますか？"},
+    WordingRow{Wording::RecycleSelectedOneQuestion, u"次の選択ファイルをごみ箱に移しますか？"},
+    WordingRow{Wording::RecycleSelectedQuestion, u"次の %1 個の選択ファイルをごみ箱に移しますか？"},
+    WordingRow{Wording::FolderCountLine, u"このうち %1 個はフォルダです (中身ごと移します)。"},
+    WordingRow{Wording::MoreFilesLine, u"..."},
+    WordingRow{Wording::CopyCurrentText, u"再生ファイルをコピーします。コピー先のフォルダを指定してください。"},
+    WordingRow{Wording::CopySelectedText,
+               u"プレイリストの選択中のファイルをコピーします。コピー先のフォルダを指定してください。"},
+    WordingRow{Wording::SyncFolderText,
+               u"プレイリストに合わせてフォルダを同期します。同期するフォルダを指定してください。"},
+    WordingRow{Wording::SyncDeleteQuestion,
+               u"同期先フォルダのファイルを削除しますか？\r\n\r\n"
+               u"同期先フォルダにプレイリストと一致しないファイルがあります。\r\n"
+               u"[はい] を選択すると一致しないファイルを削除して、プレイリストと同じファイル構成にします。\r\n"
+               u"この操作によって削除されたファイルは取り戻すことはできません。"},
+    WordingRow{Wording::SyncDeleteCountLine, u"削除するファイル: %1 個"},
+    WordingRow{Wording::ReplaceQuestion, u"%1 は既に存在します。\r\n\r\n置き換えますか？"},
+    WordingRow{Wording::FileOperationFailed, u"次のファイルを処理できませんでした。\r\n\r\n%1"},
+    WordingRow{Wording::CopyIntoItselfRefused, u"フォルダをそれ自身の中にコピーすることはできません。\r\n\r\n%1"},
 };
 
 // Each table is indexed by its enumeration: rows stay in declaration order.
@@ -154,7 +173,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
 static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
-static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::DescriptionLabel) + 1);
+static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::CopyIntoItselfRefused) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
 

@@ -153,6 +153,20 @@ enum class Wording {
   CopyrightLabel,
   RatingLabel,
   DescriptionLabel,
+  // File operations on the list's tracks.
+  RecycleCurrentQuestion,
+  RecycleSelectedOneQuestion,
+  RecycleSelectedQuestion,  // %1 the number of files
+  FolderCountLine,          // %1 how many of the files are folders
+  MoreFilesLine,            // after the first names shown
+  CopyCurrentText,
+  CopySelectedText,
+  SyncFolderText,
+  SyncDeleteQuestion,
+  SyncDeleteCountLine,    // %1 the number of files deleted
+  ReplaceQuestion,        // %1 the existing file
+  FileOperationFailed,    // %1 the files, one a line
+  CopyIntoItselfRefused,  // %1 the folder
 };
 QString WordingText(Wording wording);
 

@@ -5,6 +5,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <deque>
 
 #include "app/list_action_wiring.h"
@@ -14,7 +17,9 @@
 #include "input/action_catalogue.h"
 #include "playback/player.h"
 #include "playlist/extension_offer.h"
+#include "playlist/file_operation_ui.h"
 #include "playlist/file_types.h"
+#include "playlist/list_questions.h"
 #include "playlist/open_dialogs.h"
 #include "playlist/play_list.h"
 #include "playlist/formats/play_list_saver.h"
@@ -28,7 +33,11 @@ namespace {
 
 // Every dialog of the list actions, answering from a script and recording
 // what it was asked.
-class ScriptedDialogs : public OpenDialogs, public SaveListUi, public YesNoQuestion {
+class ScriptedDialogs : public OpenDialogs,
+                        public SaveListUi,
+                        public YesNoQuestion,
+                        public ListQuestions,
+                        public FileOperationUi {
  public:
   TextAnswer AskText(const TextRequest& request) override {
     textRequests.push_back(request);
@@ -56,17 +65,26 @@ class ScriptedDialogs : public OpenDialogs, public SaveListUi, public YesNoQuest
     questions << text;
     return answerYes;
   }
+  bool Confirm(const QString& text) override {
+    questions << text;
+    return answerYes;
+  }
+  ReplaceAnswer AskReplace(const QString& text) override {
+    replaceAsked << text;
+    return replace;
+  }
 
   std::deque<TextAnswer> textAnswers;
   QStringList files;
   QString folder;
   std::optional<Choice> saveChoice;
   bool answerYes = false;
+  ReplaceAnswer replace = ReplaceAnswer::No;
 
   std::vector<TextRequest> textRequests;
   std::vector<FolderRequest> folderRequests;
   QList<QStringList> fileFilters;
-  QStringList saveAsked, messages, errors, questions;
+  QStringList saveAsked, messages, errors, questions, replaceAsked;
 };
 
 class ListActionsTest : public ::testing::Test {
@@ -77,7 +95,10 @@ class ListActionsTest : public ::testing::Test {
     session = std::make_unique<Session>(startup, backend, ui, ui);
     session->Create();
     wiring = std::make_unique<ListActionWiring>(
-        *session, ListActionPorts{dialogs, dialogs, dialogs, [this] { return clipboard; }});
+        *session, ListActionPorts{dialogs, dialogs, dialogs, [this] { return clipboard; }, dialogs, dialogs,
+                                  [this](const QString& fileName, const std::function<void()>&) {
+                                    propertiesShown << fileName;
+                                  }});
     session->FirstPaint(true);
     QObject::connect(&List(), &PlayList::ListViewSelectRange,
                      [this](int first, int last) { selections << QStringLiteral("%1-%2").arg(first).arg(last); });
@@ -113,6 +134,7 @@ class ListActionsTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   QString clipboard;
   QStringList selections;
+  QStringList propertiesShown;
   std::unique_ptr<Session> session;
   std::unique_ptr<ListActionWiring> wiring;
 };
@@ -365,6 +387,162 @@ TEST_F(ListActionsTest, AFileOfAnUnknownTypeThatPlayedOffersItsExtension) {
   ASSERT_TRUE(List().OpenTrackText(Clip("c.xyz")));
   QCoreApplication::processEvents();
   EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+// The file operations on the playing track and the list's files, over real
+// files, with the desktop's trash in the test folder.
+class FileActionsTest : public ListActionsTest {
+ protected:
+  void SetUp() override {
+    savedDataHome_ = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.MakeFolder(QStringLiteral("share"))));
+    ListActionsTest::SetUp();
+  }
+  void TearDown() override {
+    ListActionsTest::TearDown();
+    qputenv("XDG_DATA_HOME", savedDataHome_);
+  }
+  QStringList Trashed() const {
+    return QDir(folder.File("share/Trash/files")).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+  }
+  static ino_t Inode(const QString& name) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(name).constData(), &info) == 0 ? info.st_ino : 0;
+  }
+
+ private:
+  QByteArray savedDataHome_;
+};
+
+TEST_F(FileActionsTest, DeleteMovesPlaybackOnThenRemovesTheEntryThatWasPlaying) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3"), c = Clip("m/c.mp3");
+  ASSERT_TRUE(List().OpenListAndPlay({a, b, c}));
+  ASSERT_TRUE(List().PlayTrack(1));
+
+  ASSERT_TRUE(Run("DeleteAction"));
+  EXPECT_EQ(Texts(), QStringList({"/m/a.mp3", "/m/c.mp3"}));
+  EXPECT_EQ(List().PlayIndex(), 1);
+  EXPECT_EQ(List().PlayFileName(), c);
+  // The file itself stays.
+  EXPECT_TRUE(QFileInfo::exists(b));
+
+  // The last entry: nothing follows in list mode, so the track closes.
+  ASSERT_TRUE(Run("DeleteAction"));
+  EXPECT_EQ(Texts(), QStringList({"/m/a.mp3"}));
+  EXPECT_EQ(List().PlayIndex(), -1);
+  EXPECT_FALSE(session->Player().IsMediaLoaded());
+}
+
+TEST_F(FileActionsTest, RecycleAsksWithTheFullPathThenTrashesTheFileAndItsEntry) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3");
+  ASSERT_TRUE(List().OpenListAndPlay({a, b}));
+
+  dialogs.answerYes = false;
+  ASSERT_TRUE(Run("RecycleFileAction"));
+  EXPECT_EQ(dialogs.questions, QStringList{"次の再生ファイルをごみ箱に移しますか？\r\n\r\n" + a});
+  EXPECT_TRUE(QFileInfo::exists(a));
+  EXPECT_EQ(List().TrackCount(), 2);
+
+  dialogs.answerYes = true;
+  ASSERT_TRUE(Run("RecycleFileAction"));
+  EXPECT_FALSE(QFileInfo::exists(a));
+  EXPECT_EQ(Trashed(), QStringList{"a.mp3"});
+  EXPECT_EQ(Texts(), QStringList{"/m/b.mp3"});
+  EXPECT_EQ(List().PlayIndex(), 0);
+  EXPECT_EQ(List().PlayFileName(), b);
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(FileActionsTest, CopyPutsThePlayingFileInTheChosenFolderAndAsksBeforeReplacing) {
+  const QString a = Clip("m/a.mp3");
+  ASSERT_TRUE(List().OpenTrackText(a));
+  dialogs.folder = folder.MakeFolder("out");
+  folder.Write("out/a.mp3", "older");
+
+  dialogs.replace = ReplaceAnswer::No;
+  ASSERT_TRUE(Run("CopyFileAction"));
+  ASSERT_EQ(dialogs.folderRequests.size(), 1u);
+  EXPECT_EQ(dialogs.folderRequests[0].Title, "フォルダの参照");
+  EXPECT_EQ(dialogs.folderRequests[0].Text, "再生ファイルをコピーします。コピー先のフォルダを指定してください。");
+  EXPECT_EQ(dialogs.replaceAsked, QStringList{folder.File("out/a.mp3") + " は既に存在します。\r\n\r\n置き換えますか？"});
+  EXPECT_EQ(folder.Read("out/a.mp3"), "older");
+
+  dialogs.replace = ReplaceAnswer::Yes;
+  ASSERT_TRUE(Run("CopyFileAction"));
+  // The dialog opens where it was left.
+  EXPECT_EQ(dialogs.folderRequests.back().Start, dialogs.folder);
+  EXPECT_EQ(folder.Read("out/a.mp3"), "x");
+  EXPECT_EQ(folder.Read("m/a.mp3"), "x");
+}
+
+TEST_F(FileActionsTest, CopyIntoTheFilesOwnFolderLeavesItWhole) {
+  const QString a = folder.Write("m/a.mp3", "the only copy");
+  backend.AddMedia(a, {50'000'000, 0.0, QSize(), 0});
+  ASSERT_TRUE(List().OpenTrackText(a));
+  dialogs.folder = folder.File("m");
+  dialogs.replace = ReplaceAnswer::Yes;
+  ASSERT_TRUE(Run("CopyFileAction"));
+  EXPECT_EQ(folder.Read("m/a.mp3"), "the only copy");
+  EXPECT_TRUE(dialogs.replaceAsked.isEmpty());
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+}
+
+TEST_F(FileActionsTest, SyncKeepsTheCopyOfAnEntryWithOptionsAndDeletesOnlyWhatTheListLacks) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3");
+  List().AddTracks({a, b});
+  // b carries a caption and a position: matched by its file all the same.
+  List().ReplaceTrack(1, b + " /n \"Bee\" /p 1000");
+  dialogs.folder = folder.MakeFolder("sync");
+  const QString keptCopy = folder.Write("sync/b.mp3", "x");
+  const ino_t keptInode = Inode(keptCopy);
+  folder.Write("sync/stray.txt", "?");
+  folder.Write("sync/A.mp3", "other case, other file");
+  folder.MakeFolder("sync/sub");
+
+  dialogs.answerYes = true;
+  dialogs.replace = ReplaceAnswer::No;
+  ASSERT_TRUE(Run("SyncListAction"));
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_EQ(dialogs.questions[0],
+            "同期先フォルダのファイルを削除しますか？\r\n\r\n"
+            "同期先フォルダにプレイリストと一致しないファイルがあります。\r\n"
+            "[はい] を選択すると一致しないファイルを削除して、プレイリストと同じファイル構成にします。\r\n"
+            "この操作によって削除されたファイルは取り戻すことはできません。\r\n\r\n"
+            "削除するファイル: 2 個\r\nA.mp3\r\nstray.txt");
+  EXPECT_EQ(QDir(dialogs.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList({"a.mp3", "b.mp3", "sub"}));
+  // The entry with options kept its copy: asked about, not deleted and copied again.
+  EXPECT_EQ(Inode(keptCopy), keptInode);
+  EXPECT_EQ(dialogs.replaceAsked, QStringList{keptCopy + " は既に存在します。\r\n\r\n置き換えますか？"});
+
+  // Synchronised already: nothing to delete, nothing asked but the replace.
+  dialogs.questions.clear();
+  ASSERT_TRUE(Run("SyncListAction"));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(FileActionsTest, SyncAnsweredNoDeletesNothingButStillCopies) {
+  List().AddTracks({Clip("m/a.mp3")});
+  dialogs.folder = folder.MakeFolder("sync");
+  folder.Write("sync/stray.txt", "?");
+  dialogs.answerYes = false;
+  ASSERT_TRUE(Run("SyncListAction"));
+  EXPECT_EQ(QDir(dialogs.folder).entryList(QDir::Files), QStringList({"a.mp3", "stray.txt"}));
+
+  // A cancelled folder dialog changes nothing.
+  dialogs.folder.clear();
+  dialogs.questions.clear();
+  ASSERT_TRUE(Run("SyncListAction"));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(FileActionsTest, PropertiesShowThePlayingFilesOwnWindow) {
+  ASSERT_TRUE(Run("PropertyFileAction"));
+  EXPECT_TRUE(propertiesShown.isEmpty());
+  const QString a = Clip("m/a.mp3");
+  ASSERT_TRUE(List().OpenTrackText(a));
+  ASSERT_TRUE(Run("PropertyFileAction"));
+  EXPECT_EQ(propertiesShown, QStringList{a});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The window's side of the play list's actions: the window's ports for the
 // dialogs, the save dialog and the extension question, the clipboard, and the
-// busy cursor while the list changes.
+// busy cursor while the list changes, and the desktop's file manager for a
+// file's properties.
 #include <QObject>
 #include <memory>
 
@@ -9,6 +10,7 @@ class QWidget;
 
 namespace lorvo {
 
+class FileManager;
 class ListActionWiring;
 class Session;
 class WindowPorts;
@@ -21,6 +23,7 @@ class ListActionWindow : public QObject {
   ~ListActionWindow() override;
 
  private:
+  std::unique_ptr<FileManager> fileManager_;
   std::unique_ptr<ListActionWiring> wiring_;
 };
 

@@ -185,6 +185,18 @@ std::optional<QStringList> WindowPorts::ChooseHistoryTexts(const Texts& texts) {
   return dialog.Chosen();
 }
 
+ReplaceAnswer WindowPorts::AskReplace(const QString& text) {
+  ModalScope modal(Modal());
+  switch (QMessageBox::question(&form_, Title(), text,
+                                QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel,
+                                QMessageBox::No)) {
+    case QMessageBox::Yes: return ReplaceAnswer::Yes;
+    case QMessageBox::YesToAll: return ReplaceAnswer::YesToAll;
+    case QMessageBox::No: return ReplaceAnswer::No;
+    default: return ReplaceAnswer::Cancel;
+  }
+}
+
 bool WindowPorts::AskWarning(const QString& text) {
   ModalScope modal(Modal());
   return QMessageBox::warning(&form_, Title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

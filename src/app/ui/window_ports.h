@@ -14,6 +14,7 @@
 #include "app/session.h"
 #include "playback/skip_messages.h"
 #include "playlist/extension_offer.h"
+#include "playlist/file_operation_ui.h"
 #include "playlist/formats/play_list_saver.h"
 #include "playlist/history/history_actions.h"
 #include "playlist/list_questions.h"
@@ -36,7 +37,8 @@ class WindowPorts : public MessageSink,
                     public ListQuestions,
                     public HistoryChooser,
                     public OpenDialogs,
-                    public YesNoQuestion {
+                    public YesNoQuestion,
+                    public FileOperationUi {
  public:
   // `forceForeground` brings the window to the front (the hand-off's token).
   WindowPorts(QMainWindow& form, std::function<bool()> forceForeground);
@@ -90,6 +92,7 @@ class WindowPorts : public MessageSink,
   std::optional<SaveListUi::Choice> AskSaveName(const QString& proposedName, const QStringList& filters,
                                                 int selectedFilter) override;
   void ShowSaved() override;
+  // Also FileOperationUi's: the files an operation could not handle.
   void ShowError(const QString& text) override;
 
   // ListQuestions, HistoryChooser, YesNoQuestion
@@ -101,6 +104,9 @@ class WindowPorts : public MessageSink,
   TextAnswer AskText(const TextRequest& request) override;
   QStringList ChooseFiles(const QStringList& filters) override;
   QString ChooseFolder(const FolderRequest& request) override;
+
+  // FileOperationUi
+  ReplaceAnswer AskReplace(const QString& text) override;
 
  private:
   ModalDepth& Modal() const;

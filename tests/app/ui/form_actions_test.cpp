@@ -50,11 +50,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"PropertyFileAction", kPlayListWindow},
-    {"RecycleFileAction", kPlayListWindow},
-    {"CopyFileAction", kPlayListWindow},
-    {"SyncListAction", kPlayListWindow},
-    {"DeleteAction", kPlayListWindow},
     {"PopupListBoxAction", kPlayListWindow},
     {"AddressExecuteAction", kPlayListWindow},
     {"AddressBoxRecycleFileAction", kPlayListWindow},
