@@ -1,8 +1,8 @@
 #include "app/ui/display_window.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLoggingCategory>
-#include <QMessageBox>
 #include <QWidget>
 
 #include "app/session.h"
@@ -59,7 +59,7 @@ void DisplayWindow::SetDisplayColor(const QColor& color) { session_.Display().Se
 
 void DisplayWindow::OfferAlbumArt(const QString& fileName) {
   const QString playFileName = session_.List().PlayFileName();
-  const QFontMetrics metrics(QMessageBox().font());
+  const QFontMetrics metrics(QApplication::font("QMessageBox"));
   const AlbumArtPorts albumPorts{
       [this](const QString& question) { return ports_.Confirm(question); },
       [this](const QString& warning) { ports_.ShowWarning(warning); },
