@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "playback/player.h"
+#include "playlist/entry_edit_actions.h"
 #include "playlist/extension_offer.h"
 #include "playlist/file_actions.h"
 #include "playlist/file_types.h"
@@ -39,7 +40,10 @@ ListActionWiring::ListActionWiring(Session& session, ListActionPorts ports)
                                                       session.Startup().ProgramFolder)),
       fileActions_(std::make_unique<FileActions>(
           session.Actions(), session.List(), session.Order(), session.Player(),
-          FileActionPorts{ports.Questions, ports.Dialogs, ports.Files, std::move(ports.ShowFileProperties)})) {
+          FileActionPorts{ports.Questions, ports.Dialogs, ports.Files, ports.Selection,
+                          std::move(ports.ShowFileProperties)})),
+      editActions_(std::make_unique<EntryEditActions>(session.Actions(), session.List(), session.Types(),
+                                                      ports.Dialogs, ports.Selection)) {
   // Asked once the opening is over, so the question's own event loop never
   // runs inside the player's change of state.
   ExtensionOffer& offer = *offer_;

@@ -9,12 +9,14 @@
 
 namespace lorvo {
 
+class EntryEditActions;
 class ExtensionOffer;
 class FileActions;
 class FileOperationUi;
 class FolderNavigator;
 class ListActions;
 class ListQuestions;
+class ListSelection;
 class OpenDialogs;
 class PlayListFile;
 class PlayListSaver;
@@ -34,6 +36,8 @@ struct ListActionPorts {
   ListQuestions& Questions;
   FileOperationUi& Files;
   std::function<void(const QString& fileName, std::function<void()> otherwise)> ShowFileProperties;
+  // The list view's selection, for the actions on selected entries.
+  ListSelection& Selection;
 };
 
 class ListActionWiring {
@@ -51,6 +55,7 @@ class ListActionWiring {
   std::unique_ptr<ListActions> listActions_;
   std::unique_ptr<TrackOpenActions> openActions_;
   std::unique_ptr<FileActions> fileActions_;
+  std::unique_ptr<EntryEditActions> editActions_;
   // Receives the queued extension question; gone first, with any question
   // still waiting.
   QObject receiver_;

@@ -161,6 +161,7 @@ constexpr std::array kWordingRows{
     WordingRow{Wording::ReplaceQuestion, u"%1 は既に存在します。\r\n\r\n置き換えますか？"},
     WordingRow{Wording::FileOperationFailed, u"次のファイルを処理できませんでした。\r\n\r\n%1"},
     WordingRow{Wording::CopyIntoItselfRefused, u"フォルダをそれ自身の中にコピーすることはできません。\r\n\r\n%1"},
+    WordingRow{Wording::CaptionPrompt, u"名前を入力してください。"},
 };
 
 // Each table is indexed by its enumeration: rows stay in declaration order.
@@ -173,7 +174,7 @@ constexpr bool InEnumOrder(const Rows& rows) {
 static_assert(InEnumOrder(kToggleRows) && kToggleRows.size() == size_t(Toggle::SortDirection) + 1);
 static_assert(InEnumOrder(kNoticeRows) && kNoticeRows.size() == size_t(Notice::SettingsImported) + 1);
 static_assert(InEnumOrder(kChoiceRows) && kChoiceRows.size() == size_t(Choice::DragMode) + 1);
-static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::CopyIntoItselfRefused) + 1);
+static_assert(InEnumOrder(kWordingRows) && kWordingRows.size() == size_t(Wording::CaptionPrompt) + 1);
 
 constexpr std::array<const char16_t*, 5> kSortKeys{u"アドレス", u"名前", u"種類", u"サイズ", u"更新日時"};
 

@@ -167,6 +167,7 @@ enum class Wording {
   ReplaceQuestion,        // %1 the existing file
   FileOperationFailed,    // %1 the files, one a line
   CopyIntoItselfRefused,  // %1 the folder
+  CaptionPrompt,
 };
 QString WordingText(Wording wording);
 

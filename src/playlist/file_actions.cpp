@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/message_table.h"
 #include "core/trash.h"
@@ -11,6 +12,7 @@
 #include "playlist/file_operation_ui.h"
 #include "playlist/file_set.h"
 #include "playlist/list_questions.h"
+#include "playlist/list_selection.h"
 #include "playlist/open_dialogs.h"
 #include "playlist/play_list.h"
 #include "playlist/play_order.h"
@@ -25,6 +27,9 @@ constexpr ActionCatalogue::MethodRow<FileActions> kRows[] = {
     {"CopyFileAction", &FileActions::CopyCurrent},
     {"SyncListAction", &FileActions::SyncList},
     {"PropertyFileAction", &FileActions::ShowProperties},
+    {"ListBoxRecycleFileAction", &FileActions::RecycleSelected},
+    {"ListBoxCopyFileAction", &FileActions::CopySelected},
+    {"ListBoxPropertyFileAction", &FileActions::ShowSelectedProperties},
 };
 
 QStringList EntryTexts(const PlayList& list) {
@@ -70,11 +75,53 @@ void FileActions::RecycleCurrent() {
   if (!ports_.Questions.Confirm(RecycleQuestion(files, folders, true))) return;
   const int current = MoveOffCurrent();
   const QString& file = files.first();
-  MoveToTrash(file);
-  if (QFileInfo::exists(file) || QFileInfo(file).isSymLink())
-    ports_.Files.ShowError(WordingText(Wording::FileOperationFailed).arg(file));
-  else if (current >= 0)
-    list_.DeleteTrack(current);
+  Recycle(files);
+  if (current >= 0 && !QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) list_.DeleteTrack(current);
+}
+
+QStringList FileActions::SelectedFiles() const {
+  QStringList texts;
+  for (const int index : ports_.Selection.SelectedIndexes()) texts << list_.TrackText(index);
+  return PrepareFileSet(EntryFileNames(texts));
+}
+
+void FileActions::Recycle(const QStringList& files) {
+  QStringList failed;
+  for (const QString& file : files) {
+    MoveToTrash(file);
+    if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) failed << file;
+  }
+  if (!failed.isEmpty())
+    ports_.Files.ShowError(WordingText(Wording::FileOperationFailed).arg(failed.join(QStringLiteral("\r\n"))));
+}
+
+void FileActions::RecycleSelected() {
+  const QStringList files = SelectedFiles();
+  if (files.isEmpty()) return;
+  const auto folders = std::count_if(files.begin(), files.end(), [](const QString& file) { return QFileInfo(file).isDir(); });
+  if (!ports_.Questions.Confirm(RecycleQuestion(files, int(folders), false))) return;
+  // The entries leave the list the way the view deletes its selection, so the
+  // player moves off a file that is about to go.
+  actions_.Execute("ListBoxDeleteAction");
+  Recycle(files);
+}
+
+void FileActions::CopySelected() {
+  const QStringList files = SelectedFiles();
+  if (files.isEmpty()) return;
+  const QString folder = ChooseFolder(WordingText(Wording::CopySelectedText));
+  if (folder.isEmpty()) return;
+  FileCopier(ports_.Files).CopyInto(files, folder);
+}
+
+void FileActions::ShowSelectedProperties() {
+  const QList<int> selected = ports_.Selection.SelectedIndexes();
+  if (selected.isEmpty()) return;
+  const QString file = TrackFileName(list_.TrackText(selected.first()));
+  // Without a file manager only the playing file has a properties dialog.
+  ports_.ShowFileProperties(file, [this, file] {
+    if (file == list_.PlayFileName()) actions_.Execute("PropertyAction");
+  });
 }
 
 void FileActions::CopyCurrent() {

@@ -1,7 +1,8 @@
 #pragma once
 // The actions on the files of the play list's tracks: delete the current
-// entry, move its file to the trash, copy it to a folder, make a folder hold
-// exactly the list's files, and show the file's properties.
+// entry, move its file (or the selected entries' files) to the trash, copy
+// them to a folder, make a folder hold exactly the list's files, and show a
+// file's properties.
 #include <QString>
 #include <functional>
 
@@ -10,6 +11,7 @@ namespace lorvo {
 class ActionCatalogue;
 class FileOperationUi;
 class ListQuestions;
+class ListSelection;
 class OpenDialogs;
 class PlayList;
 class PlayOrder;
@@ -19,6 +21,7 @@ struct FileActionPorts {
   ListQuestions& Questions;
   OpenDialogs& Dialogs;
   FileOperationUi& Files;
+  ListSelection& Selection;
   // The desktop's properties window of a file; runs `otherwise` when there is
   // none to show.
   std::function<void(const QString& fileName, std::function<void()> otherwise)> ShowFileProperties;
@@ -35,6 +38,9 @@ class FileActions {
   void CopyCurrent();
   void SyncList();
   void ShowProperties();
+  void RecycleSelected();
+  void CopySelected();
+  void ShowSelectedProperties();
 
  private:
   // Moves playback past the current entry, as at its end with force, and
@@ -43,6 +49,10 @@ class FileActions {
   int MoveOffCurrent();
   // The folder chosen in the folder dialog, or empty when cancelled.
   QString ChooseFolder(const QString& text);
+  // The prepared files of the selected entries.
+  QStringList SelectedFiles() const;
+  // Moves the files to the trash and reports the ones still there.
+  void Recycle(const QStringList& files);
 
   ActionCatalogue& actions_;
   PlayList& list_;

@@ -16,10 +16,12 @@
 #include "engine/fake_backend.h"
 #include "input/action_catalogue.h"
 #include "playback/player.h"
+#include "playlist/entry_edit_actions.h"
 #include "playlist/extension_offer.h"
 #include "playlist/file_operation_ui.h"
 #include "playlist/file_types.h"
 #include "playlist/list_questions.h"
+#include "playlist/list_selection.h"
 #include "playlist/open_dialogs.h"
 #include "playlist/play_list.h"
 #include "playlist/formats/play_list_saver.h"
@@ -87,6 +89,18 @@ class ScriptedDialogs : public OpenDialogs,
   QStringList saveAsked, messages, errors, questions, replaceAsked;
 };
 
+// The list view's selection, set by the test; what the actions select is recorded.
+class FakeSelection : public ListSelection {
+ public:
+  QList<int> SelectedIndexes() const override { return selected; }
+  void SelectIndexes(const QList<int>& indexes) override {
+    selected = indexes;
+    selects << indexes;
+  }
+  QList<int> selected;
+  QList<QList<int>> selects;
+};
+
 class ListActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,7 +112,8 @@ class ListActionsTest : public ::testing::Test {
         *session, ListActionPorts{dialogs, dialogs, dialogs, [this] { return clipboard; }, dialogs, dialogs,
                                   [this](const QString& fileName, const std::function<void()>&) {
                                     propertiesShown << fileName;
-                                  }});
+                                  },
+                                  selection});
     session->FirstPaint(true);
     QObject::connect(&List(), &PlayList::ListViewSelectRange,
                      [this](int first, int last) { selections << QStringLiteral("%1-%2").arg(first).arg(last); });
@@ -135,6 +150,7 @@ class ListActionsTest : public ::testing::Test {
   QString clipboard;
   QStringList selections;
   QStringList propertiesShown;
+  FakeSelection selection;
   std::unique_ptr<Session> session;
   std::unique_ptr<ListActionWiring> wiring;
 };
@@ -543,6 +559,137 @@ TEST_F(FileActionsTest, PropertiesShowThePlayingFilesOwnWindow) {
   ASSERT_TRUE(List().OpenTrackText(a));
   ASSERT_TRUE(Run("PropertyFileAction"));
   EXPECT_EQ(propertiesShown, QStringList{a});
+}
+
+TEST_F(FileActionsTest, RecycleSelectedAsksWithFullPathsThenTheViewDeletesTheEntriesAndTheFilesGo) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3"), c = Clip("m/c.mp3");
+  List().AddTracks({a, b + " /n \"Bee\"", c, folder.File("m/gone.mp3")});
+  // The view's own delete of its selection, as the list view runs it.
+  QList<int> deleted;
+  session->Actions().SetHandler(u"ListBoxDeleteAction", [this, &deleted](QAction*) {
+    deleted = selection.selected;
+    List().DeleteTracks(selection.selected);
+  });
+  selection.selected = {1, 2, 3};
+
+  dialogs.answerYes = false;
+  ASSERT_TRUE(Run("ListBoxRecycleFileAction"));
+  // Only what exists is named, by its whole path; the entry's options are not part of it.
+  EXPECT_EQ(dialogs.questions, QStringList{"次の 2 個の選択ファイルをごみ箱に移しますか？\r\n\r\n" + b + "\r\n" + c});
+  EXPECT_TRUE(deleted.isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(b));
+
+  dialogs.answerYes = true;
+  ASSERT_TRUE(Run("ListBoxRecycleFileAction"));
+  EXPECT_EQ(deleted, QList<int>({1, 2, 3}));
+  EXPECT_EQ(Texts(), QStringList{"/m/a.mp3"});
+  EXPECT_EQ(Trashed(), QStringList({"b.mp3", "c.mp3"}));
+  EXPECT_TRUE(QFileInfo::exists(a));
+  EXPECT_TRUE(dialogs.errors.isEmpty());
+
+  // Nothing selected that exists: nothing asked.
+  dialogs.questions.clear();
+  selection.selected = {};
+  ASSERT_TRUE(Run("ListBoxRecycleFileAction"));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST_F(FileActionsTest, CopySelectedCopiesTheEntriesFilesAndPropertiesShowTheFirstSelected) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3");
+  List().AddTracks({a, b + " /p 1000"});
+  selection.selected = {0, 1};
+  dialogs.folder = folder.MakeFolder("out");
+  ASSERT_TRUE(Run("ListBoxCopyFileAction"));
+  ASSERT_EQ(dialogs.folderRequests.size(), 1u);
+  EXPECT_EQ(dialogs.folderRequests[0].Text,
+            "プレイリストの選択中のファイルをコピーします。コピー先のフォルダを指定してください。");
+  EXPECT_EQ(QDir(dialogs.folder).entryList(QDir::Files), QStringList({"a.mp3", "b.mp3"}));
+
+  selection.selected = {1};
+  ASSERT_TRUE(Run("ListBoxPropertyFileAction"));
+  EXPECT_EQ(propertiesShown, QStringList{b});
+}
+
+TEST_F(FileActionsTest, ChangeFileReplacesTheEntryAndReopensItOnlyWhenItWasPlaying) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3"), c = Clip("m/c.mp3");
+  ASSERT_TRUE(List().OpenListAndPlay({a, b}));
+  ASSERT_EQ(List().PlayIndex(), 0);
+
+  // Another entry: replaced and selected, playback left alone.
+  selection.selected = {1};
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Ok, c}};
+  ASSERT_TRUE(Run("ListBoxChangeFileAction"));
+  ASSERT_EQ(dialogs.textRequests.size(), 1u);
+  EXPECT_EQ(dialogs.textRequests[0].Message, "ファイルパスまたはインターネットアドレスを入力してください。");
+  EXPECT_EQ(dialogs.textRequests[0].Text, b);
+  EXPECT_TRUE(dialogs.textRequests[0].BrowseEnabled);
+  EXPECT_EQ(Texts(), QStringList({"/m/a.mp3", "/m/c.mp3"}));
+  EXPECT_EQ(selection.selects.value(0), QList<int>{1});
+  EXPECT_EQ(List().PlayFileName(), a);
+
+  // The playing entry, through the file dialog: opened again from its new file.
+  selection.selected = {0};
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Browse, {}}};
+  dialogs.files = {b};
+  ASSERT_TRUE(Run("ListBoxChangeFileAction"));
+  EXPECT_EQ(Texts(), QStringList({"/m/b.mp3", "/m/c.mp3"}));
+  EXPECT_EQ(List().PlayIndex(), 0);
+  EXPECT_EQ(List().PlayFileName(), b);
+
+  // Cancelled, or the same text: nothing changes.
+  for (const OpenDialogs::TextAnswer& answer : {OpenDialogs::TextAnswer{OpenDialogs::TextResult::Cancel, c},
+                                                OpenDialogs::TextAnswer{OpenDialogs::TextResult::Ok, b}}) {
+    dialogs.textAnswers = {answer};
+    ASSERT_TRUE(Run("ListBoxChangeFileAction"));
+    EXPECT_EQ(Texts(), QStringList({"/m/b.mp3", "/m/c.mp3"}));
+  }
+}
+
+TEST_F(FileActionsTest, ChangeCaptionShowsTheDerivedNameAndAnEmptyOneRemovesTheCaption) {
+  const QString a = Clip("m/a.mp3");
+  List().AddTracks({a + " /p 500"});
+  selection.selected = {0};
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Ok, "Song"}};
+  ASSERT_TRUE(Run("ListBoxChangeCaptionAction"));
+  ASSERT_EQ(dialogs.textRequests.size(), 1u);
+  EXPECT_EQ(dialogs.textRequests[0].Message, "名前を入力してください。");
+  // The name the list shows for it, position included.
+  EXPECT_EQ(dialogs.textRequests[0].Text, "a.mp3 [00:00]");
+  EXPECT_FALSE(dialogs.textRequests[0].BrowseEnabled);
+  TFileInfo info = DecodeTrack(List().TrackText(0));
+  EXPECT_EQ(info.Caption, "Song");
+  EXPECT_EQ(info.Position, 500);
+
+  dialogs.textAnswers = {{OpenDialogs::TextResult::Ok, ""}};
+  ASSERT_TRUE(Run("ListBoxChangeCaptionAction"));
+  EXPECT_EQ(dialogs.textRequests.back().Text, "Song");
+  info = DecodeTrack(List().TrackText(0));
+  EXPECT_TRUE(info.Caption.isEmpty());
+  EXPECT_EQ(info.Position, 500);
+}
+
+TEST_F(FileActionsTest, ClearInfoStripsTheSelectedEntriesKeepsTheSelectionAndReopensTheCurrentOne) {
+  const QString a = Clip("m/a.mp3"), b = Clip("m/b.mp3"), c = Clip("m/c.mp3");
+  ASSERT_TRUE(List().OpenListAndPlay({a + " /n \"Aye\"", b + " /p 2000", c}));
+  ASSERT_TRUE(List().PlayTrack(1));
+  selection.selected = {0, 1, 2};
+  ASSERT_TRUE(Run("ListBoxClearInfoAction"));
+  EXPECT_EQ(Texts(), QStringList({"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"}));
+  EXPECT_EQ(selection.selects, (QList<QList<int>>{{0, 1, 2}}));
+  EXPECT_EQ(List().PlayIndex(), 1);
+  EXPECT_EQ(List().PlayFileName(), b);
+  EXPECT_TRUE(session->Player().IsMediaLoaded());
+
+  // Nothing to strip: nothing happens.
+  ASSERT_TRUE(Run("ListBoxClearInfoAction"));
+  EXPECT_EQ(selection.selects.size(), 1);
+}
+
+TEST(StripOptionsTest, OnlyEntriesWithOptionsChange) {
+  const QStringList texts = {"/a.mp3", "\"/b c.mp3\" /n \"B\"", "http://x/y /p 10", "/d e.mp3"};
+  const auto changed = StripOptions({0, 1, 2, 3}, [&texts](int i) { return texts[i]; });
+  EXPECT_EQ(changed, QList<StrippedEntry>({{1, "/b c.mp3"}, {2, "http://x/y"}}));
 }
 
 }  // namespace

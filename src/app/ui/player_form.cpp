@@ -140,7 +140,7 @@ void TPlayerForm::WireActions() {
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar(), session_->Selection(),
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
-  new ListActionWindow(*session_, *ports_, *this);
+  new ListActionWindow(*session_, *ports_, *this, *listBox_);
   new ListBoxActions(*actions_, session_->List(), *listBox_, this);
   new ListSearchWindow(
       *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
