@@ -87,10 +87,12 @@ QStringList FileActions::SelectedFiles() const {
 
 void FileActions::Recycle(const QStringList& files) {
   QStringList failed;
-  for (const QString& file : files) {
-    MoveToTrash(file);
-    if (QFileInfo::exists(file) || QFileInfo(file).isSymLink()) failed << file;
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    if (!ports_.Files.Progress(i, files.size())) break;
+    MoveToTrash(files[i]);
+    if (QFileInfo::exists(files[i]) || QFileInfo(files[i]).isSymLink()) failed << files[i];
   }
+  ports_.Files.Progress(files.size(), files.size());
   if (!failed.isEmpty())
     ports_.Files.ShowError(WordingText(Wording::FileOperationFailed).arg(failed.join(QStringLiteral("\r\n"))));
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -31,6 +32,25 @@ bool Occupied(const QString& name) {
          !error;
 }
 
+// The bytes a copy of `sources` writes: files as what they lead to, the
+// contents of folders without following their links.
+qint64 TotalBytes(const QStringList& sources) {
+  qint64 total = 0;
+  std::error_code error;
+  for (const QString& source : sources) {
+    const QFileInfo info(source);
+    if (!info.isDir()) {
+      total += info.size();
+      continue;
+    }
+    for (auto it = std::filesystem::recursive_directory_iterator(
+             FsPath(source), std::filesystem::directory_options::skip_permission_denied, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+      if (it->is_regular_file(error) && !it->is_symlink(error)) total += qint64(it->file_size(error));
+  }
+  return total;
+}
+
 }  // namespace
 
 bool SameFile(const QString& a, const QString& b) {
@@ -44,6 +64,8 @@ bool FileCopier::CopyInto(const QStringList& sources, const QString& folder) {
   replaceAll_ = cancelled_ = false;
   failed_.clear();
   refused_.clear();
+  done_ = 0;
+  total_ = TotalBytes(sources);
   const QDir target(folder);
   for (const QString& source : sources) {
     const QFileInfo info(source);
@@ -54,6 +76,7 @@ bool FileCopier::CopyInto(const QStringList& sources, const QString& folder) {
     // The chosen files themselves are copied as what they lead to.
     if (!CopyEntry(source, target.filePath(info.fileName()), true)) break;
   }
+  ui_.Progress(total_, total_);
   if (!refused_.isEmpty())
     ui_.ShowError(WordingText(Wording::CopyIntoItselfRefused).arg(refused_.join(QStringLiteral("\r\n"))));
   if (!failed_.isEmpty())
@@ -68,8 +91,8 @@ bool FileCopier::CopyEntry(const QString& source, const QString& target, bool fo
   if (SameFile(source, target)) return true;
   if (info.isDir()) return CopyFolder(source, target);
   if (Occupied(target) && !MayReplace(target)) return !cancelled_;
-  if (!CopyFileContents(source, target)) failed_ << source;
-  return true;
+  if (!CopyFileContents(source, target) && !cancelled_) failed_ << source;
+  return !cancelled_;
 }
 
 bool FileCopier::CopyFolder(const QString& source, const QString& target) {
@@ -110,12 +133,19 @@ bool FileCopier::CopyFileContents(const QString& source, const QString& target) 
   out.setDirectWriteFallback(false);
   if (!out.open(QIODevice::WriteOnly)) return false;
   QByteArray chunk;
+  // A cancel leaves the target as it was: the temporary file is dropped.
   while (!(chunk = in.read(kChunk)).isEmpty())
-    if (out.write(chunk) != chunk.size()) return false;
+    if (out.write(chunk) != chunk.size() || !Advance(chunk.size())) return false;
   if (in.error() != QFileDevice::NoError) return false;
   if (!out.commit()) return false;
   QFile::setPermissions(target, in.permissions());
   return true;
+}
+
+bool FileCopier::Advance(qint64 bytes) {
+  done_ += bytes;
+  if (!ui_.Progress(std::min(done_, total_), total_)) cancelled_ = true;
+  return !cancelled_;
 }
 
 bool FileCopier::MayReplace(const QString& target) {

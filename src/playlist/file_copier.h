@@ -15,7 +15,7 @@ class FileCopier {
  public:
   explicit FileCopier(FileOperationUi& ui) : ui_(ui) {}
 
-  // False when the user cancelled at a replace question. Files that could not
+  // False when the user cancelled at a replace question or in the progress. Files that could not
   // be copied are told to the user once, at the end.
   bool CopyInto(const QStringList& sources, const QString& folder);
 
@@ -24,6 +24,8 @@ class FileCopier {
   bool CopyFolder(const QString& source, const QString& target);
   bool CopyLink(const QString& source, const QString& target);
   bool CopyFileContents(const QString& source, const QString& target);
+  // Counts `bytes` more as copied; false when the user cancelled.
+  bool Advance(qint64 bytes);
   // Whether an existing target may be replaced; false to skip it. Sets
   // cancelled_ on Cancel.
   bool MayReplace(const QString& target);
@@ -31,6 +33,8 @@ class FileCopier {
   FileOperationUi& ui_;
   bool replaceAll_ = false;
   bool cancelled_ = false;
+  qint64 done_ = 0;
+  qint64 total_ = 0;
   QStringList failed_;
   QStringList refused_;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <deque>
+#include <limits>
 
 #include "app/list_action_wiring.h"
 #include "app/session.h"
@@ -63,6 +64,12 @@ class ScriptedDialogs : public OpenDialogs,
   }
   void ShowSaved() override { messages << NoticeMessage(Notice::Saved).Status; }
   void ShowError(const QString& text) override { errors << text; }
+  bool Progress(qint64 done, qint64 total) override {
+    progress << QStringLiteral("%1/%2").arg(done).arg(total);
+    return done < cancelAt || done == total;
+  }
+  QStringList progress;
+  qint64 cancelAt = std::numeric_limits<qint64>::max();
   bool AskWarning(const QString& text) override {
     questions << text;
     return answerYes;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <deque>
+#include <limits>
 #include <unistd.h>
 
 #include "playlist/file_operation_ui.h"
@@ -26,6 +27,12 @@ class ScriptedFileUi : public FileOperationUi {
     return answer;
   }
   void ShowError(const QString& text) override { errors << text; }
+  bool Progress(qint64 done, qint64 total) override {
+    progress << QStringLiteral("%1/%2").arg(done).arg(total);
+    return done < cancelAt || done == total;
+  }
+  QStringList progress;
+  qint64 cancelAt = std::numeric_limits<qint64>::max();
 
   std::deque<ReplaceAnswer> answers;
   QStringList asked, errors;
@@ -138,6 +145,27 @@ TEST_F(FileCopierTest, ASourceThatCannotBeReadIsReportedAndTheRestCopied) {
   EXPECT_EQ(folder.Read("out/fine.mp3"), "ok");
   EXPECT_FALSE(QFileInfo::exists(folder.File("out/locked.mp3")));
   EXPECT_EQ(ui.errors, QStringList{"次のファイルを処理できませんでした。\r\n\r\n" + locked});
+}
+
+TEST_F(FileCopierTest, ProgressCountsTheBytesOfFilesAndFolderContentsAndACancelLeavesNoHalfFile) {
+  const QByteArray big(3 << 20, 'x');  // three chunks
+  const QString song = folder.Write("in/song.mp3", big);
+  folder.Write("in/album/1.mp3", "12345");
+  ::symlink("/etc/hostname", QFile::encodeName(folder.File("in/album/link")).constData());
+  const QString out = folder.MakeFolder("out");
+
+  ASSERT_TRUE(copier.CopyInto({song, folder.File("in/album")}, out));
+  const QString total = QString::number(big.size() + 5);
+  EXPECT_EQ(ui.progress.last(), total + "/" + total);
+  EXPECT_EQ(ui.progress.first(), QStringLiteral("%1/%2").arg(1 << 20).arg(total));
+
+  // Cancelled in the middle of the big file: it is not there at all, and nothing after it is copied.
+  const QString again = folder.MakeFolder("again");
+  ui.progress.clear();
+  ui.cancelAt = 2 << 20;
+  EXPECT_FALSE(copier.CopyInto({song, folder.File("in/album")}, again));
+  EXPECT_TRUE(QDir(again).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+  EXPECT_TRUE(ui.errors.isEmpty());
 }
 
 }  // namespace

@@ -169,6 +169,29 @@ void WindowPorts::ShowSaved() { messages_->Show(NoticeMessage(Notice::Saved)); }
 
 void WindowPorts::ShowError(const QString& text) { ShowWarning(text); }
 
+bool WindowPorts::Progress(qint64 done, qint64 total) {
+  constexpr int kSteps = 1000;
+  if (done >= total) {
+    delete progress_;
+    progressModal_.reset();
+    return true;
+  }
+  if (!progress_) {
+    progress_ = new QProgressDialog(&form_);
+    progress_->setWindowTitle(Title());
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setRange(0, kSteps);
+    progress_->setAutoReset(false);
+    // Quick work shows nothing.
+    progress_->setMinimumDuration(500);
+    progress_->setValue(0);
+    progressModal_.emplace(Modal());
+  }
+  // Its own value change lets the dialog paint and take the cancel.
+  progress_->setValue(int(done * kSteps / std::max<qint64>(total, 1)));
+  return !progress_->wasCanceled();
+}
+
 bool WindowPorts::Confirm(const QString& text) {
   ModalScope modal(Modal());
   return QMessageBox::question(&form_, Title(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

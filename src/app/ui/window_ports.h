@@ -4,6 +4,8 @@
 // dialogs of the lists, the failed-exit question and warning boxes. The window
 // makes one and hands it to whoever needs a port; every dialog and message box
 // it opens counts as modal while open.
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "app/message_sink.h"
 #include "app/messages.h"
 #include "app/session.h"
+#include "input/modal_scope.h"
 #include "playback/skip_messages.h"
 #include "playlist/extension_offer.h"
 #include "playlist/file_operation_ui.h"
@@ -94,6 +97,7 @@ class WindowPorts : public MessageSink,
   void ShowSaved() override;
   // Also FileOperationUi's: the files an operation could not handle.
   void ShowError(const QString& text) override;
+  bool Progress(qint64 done, qint64 total) override;
 
   // ListQuestions, HistoryChooser, YesNoQuestion
   bool Confirm(const QString& text) override;
@@ -118,6 +122,9 @@ class WindowPorts : public MessageSink,
   StatusBarPanels* statusBar_ = nullptr;
   OsdPanel* osd_ = nullptr;
   TTextForm* textForm_ = nullptr;  // the window's; one for the run, so its drop-down is shared by every use
+  // The file operation under way, while it has not reached its end.
+  QPointer<QProgressDialog> progress_;
+  std::optional<ModalScope> progressModal_;
 };
 
 }  // namespace lorvo
