@@ -32,18 +32,22 @@ QString ReadItem(QStringView text, qsizetype& i, const ItemSyntax& syntax) {
     while (i < n && !IsSeparator(text[i], syntax)) ++i;
     return text.sliced(start, i - start).toString();
   }
+  // Taken a run between quotes at a time: long lists decode every entry.
   QString item;
-  for (++i; i < n; ++i) {
-    if (text[i] != u'"') {
-      item += text[i];
-    } else if (i + 1 < n && text[i + 1] == u'"') {
+  for (++i; i < n;) {
+    const qsizetype quote = text.indexOf(u'"', i);
+    const qsizetype end = quote < 0 ? n : quote;
+    item += text.sliced(i, end - i);
+    i = end + 1;
+    if (quote < 0) break;
+    if (i < n && text[i] == u'"') {
       item += u'"';
       ++i;
     } else {
-      ++i;
       break;
     }
   }
+  i = std::min(i, n);
   return item;
 }
 
