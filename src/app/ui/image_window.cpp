@@ -18,13 +18,12 @@ namespace lorvo {
 
 ImageWindow::ImageWindow(QWidget& form, Session& session, WindowPorts& ports, Messages& messages, QObject* parent)
     : QObject(parent),
+      form_(form),
       capture_(std::make_unique<FrameCapture>(
           session.Graph(), session.Grabber(), session.Player(), session.History(),
           CapturePorts{[&ports](const QString& text) { ports.ShowMessageBox(text, MessageBoxKind::Error); },
-                       [&ports](const QString& question) { return ports.Confirm(question); }})),
-      printer_(std::make_unique<ImagePrinter>(&form)) {
+                       [&ports](const QString& question) { return ports.Confirm(question); }})) {
   ActionCatalogue& actions = session.Actions();
-  ImagePrinter& printer = *printer_;
   ImageOutputs outputs{
       [&ports](const QString& question) { return ports.Confirm(question); },
       [&ports](const QString& start) {
@@ -41,12 +40,13 @@ ImageWindow::ImageWindow(QWidget& form, Session& session, WindowPorts& ports, Me
       [&ports](const QString& text) { ports.ShowMessageBox(text, MessageBoxKind::Error); },
       [](const QImage& image) { QGuiApplication::clipboard()->setImage(image); },
       // The PDF file is asked for only when the page goes into one.
-      [&printer](const QImage& image, const QString& title, const std::function<QString()>& pdfFile) {
+      [this](const QImage& image, const QString& title, const std::function<QString()>& pdfFile) {
+        ImagePrinter& printer = Printer();
         return printer.Print(image, title, printer.Settings().printer.isEmpty() ? pdfFile() : QString());
       },
-      [&printer, &actions](const QImage& image, const QString& title, const std::function<QString()>& pdfFile) {
+      [this, &actions](const QImage& image, const QString& title, const std::function<QString()>& pdfFile) {
         const ModalScope modal(actions.Modal());
-        return printer.PrintWithDialog(image, title, pdfFile);
+        return Printer().PrintWithDialog(image, title, pdfFile);
       },
   };
   new ImageActions(actions, session.Player(), session.List(), session.Seek(), *capture_, session.General(),
@@ -54,5 +54,10 @@ ImageWindow::ImageWindow(QWidget& form, Session& session, WindowPorts& ports, Me
 }
 
 ImageWindow::~ImageWindow() = default;
+
+ImagePrinter& ImageWindow::Printer() {
+  if (!printer_) printer_ = std::make_unique<ImagePrinter>(&form_);
+  return *printer_;
+}
 
 }  // namespace lorvo

@@ -1,7 +1,8 @@
 #pragma once
 // The window's side of the image actions: capture through the engine, the
 // questions, dialogs and messages through the window's ports, the clipboard,
-// and the printer kept for the run.
+// and the printer kept for the run (made at its first use: asking the system
+// for its printers loads the print service at every start otherwise).
 #include <QObject>
 #include <memory>
 
@@ -23,6 +24,9 @@ class ImageWindow : public QObject {
   ~ImageWindow() override;
 
  private:
+  ImagePrinter& Printer();
+
+  QWidget& form_;
   std::unique_ptr<FrameCapture> capture_;
   std::unique_ptr<ImagePrinter> printer_;
 };
