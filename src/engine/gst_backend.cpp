@@ -14,6 +14,7 @@
 #include "core/path_rules.h"
 #include "engine/audio_gain.h"
 #include "engine/decoder_threads.h"
+#include "engine/plugin_preload.h"
 #include "engine/gst_bus_handler.h"
 #include "engine/gst_color_balance.h"
 #include "engine/gst_filters.h"
@@ -114,6 +115,10 @@ GstBackend::GstBackend(Options options, QObject* parent)
 }
 
 GstBackend::~GstBackend() { Close(); }
+
+void GstBackend::PreloadPlugins() {
+  if (!preload_) preload_ = std::make_unique<PluginPreload>();
+}
 
 int32_t GstBackend::Render(const RenderRequest& request) {
   Close();

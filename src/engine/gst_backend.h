@@ -16,6 +16,7 @@
 namespace lorvo {
 
 class GstBusHandler;
+class PluginPreload;
 class GstSinks;
 
 class GstBackend : public MediaBackend {
@@ -33,6 +34,10 @@ class GstBackend : public MediaBackend {
   explicit GstBackend(QObject* parent = nullptr);
   explicit GstBackend(Options options, QObject* parent = nullptr);
   ~GstBackend() override;
+
+  // Starts loading the plugins a first file needs while the caller goes on;
+  // for a start that has a file to open.
+  void PreloadPlugins();
 
   int32_t Render(const RenderRequest& request) override;
   void Close() override;
@@ -90,6 +95,7 @@ class GstBackend : public MediaBackend {
   GstElement* pipeline_ = nullptr;    // the graph once it has rendered
   std::unique_ptr<GstSinks> sinks_;
   std::unique_ptr<GstBusHandler> bus_;
+  std::unique_ptr<PluginPreload> preload_;
   GstPad* videoPad_ = nullptr;
   gulong videoCapsHandler_ = 0;
   std::atomic<bool> stopped_{false};

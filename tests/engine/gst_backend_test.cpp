@@ -121,6 +121,22 @@ TEST_F(GstBackendTest, WidgetRendererHoldsTheFrameShownAndDropsItOnClose) {
   EXPECT_TRUE(frames_.Current().IsNull());
 }
 
+TEST_F(GstBackendTest, AFileRendersWhileThePluginsAreStillBeingPreloaded) {
+  backend_.PreloadPlugins();
+  // Opening at once races the loading thread for the same plugins.
+  ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);
+  EXPECT_EQ(frames_.Current().ToImage().size(), QSize(320, 240));
+  backend_.Close();
+  {
+    GstBackend second;
+    second.PreloadPlugins();
+  }  // waits for its loading to end
+  GstPlugin* playback = gst_registry_find_plugin(gst_registry_get(), "playback");
+  ASSERT_NE(playback, nullptr);
+  EXPECT_TRUE(gst_plugin_is_loaded(playback));
+  gst_object_unref(playback);
+}
+
 TEST_F(GstBackendTest, WidgetRendererScalesFramesToTheSizeShown) {
   frames_.SetTargetSize(QSize(160, 120));
   ASSERT_EQ(Render(MediaFile(Media::Video)), result::kOk);

@@ -76,6 +76,9 @@ TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> s
   resize(800, 560);
 
   backend_ = std::make_unique<GstBackend>();
+  // A start with something to open loads the engine's plugins beside building
+  // the window; an idle start leaves them unloaded until a file comes.
+  if (!startup.Arguments.isEmpty()) backend_->PreloadPlugins();
   session_ = std::make_unique<Session>(std::move(startup), *backend_, *ports_, *ports_);
   actions_ = &session_->Actions();
   messages_ = std::make_unique<Messages>(*ports_, *ports_);
