@@ -438,11 +438,14 @@ QString ActionCategoryCaption(ActionCategory category) {
 QString ActionCaption(const ActionInfo& info) { return QString::fromUtf8(info.Caption); }
 
 QString ActionHint(const ActionInfo& info) {
-  if (info.Hint) return QString::fromUtf8(info.Hint);
+  return info.Hint ? QString::fromUtf8(info.Hint) : ActionPlainCaption(info);
+}
+
+QString ActionPlainCaption(const ActionInfo& info) {
   static const QRegularExpression accelerator(QStringLiteral("\\(&.\\)"));
-  QString hint = ActionCaption(info).remove(accelerator).remove(QLatin1Char('&'));
-  if (hint.endsWith(QLatin1String("..."))) hint.chop(3);
-  return hint;
+  QString caption = ActionCaption(info).remove(accelerator).remove(QLatin1Char('&'));
+  if (caption.endsWith(QLatin1String("..."))) caption.chop(3);
+  return caption;
 }
 
 }  // namespace lorvo

@@ -41,5 +41,7 @@ std::span<const ActionInfo> ActionTable();
 QString ActionCategoryCaption(ActionCategory category);
 QString ActionCaption(const ActionInfo& info);
 QString ActionHint(const ActionInfo& info);
+// The caption without its accelerator and "...".
+QString ActionPlainCaption(const ActionInfo& info);
 
 }  // namespace lorvo
