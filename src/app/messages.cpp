@@ -69,6 +69,8 @@ void Messages::ShowStateMessage(int state) {
   SetStatusText(text, 0);
 }
 
+void Messages::ShowStateText(int state) { SetStatusText(context_.StateText(state), 0); }
+
 void Messages::SetWindowTitle(const QString& title) { sink_.SetWindowTitle(WindowCaption(title)); }
 
 }  // namespace lorvo

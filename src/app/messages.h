@@ -50,6 +50,8 @@ class Messages : public QObject {
   // A click on the display hides it whatever OsdMode says now.
   void HideOsd();
   void ShowStateMessage(int state);
+  // The state's text back on the status bar alone, after a passing text.
+  void ShowStateText(int state);
   // The caption: title, " - " and the program's name, or the name alone.
   void SetWindowTitle(const QString& title);
 

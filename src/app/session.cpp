@@ -406,6 +406,7 @@ TSampleGrabber& Session::Grabber() { return parts_->grabber; }
 SoundControls& Session::Sound() { return parts_->sound; }
 DisplayInformation& Session::Display() { return parts_->display; }
 PlayingTrackTags& Session::PlayingTags() { return parts_->playingTags; }
+const MouseSettings& Session::MouseBindings() const { return parts_->bindings.Mouse(); }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

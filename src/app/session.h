@@ -41,6 +41,7 @@ struct GeneralSettings;
 struct Message;
 struct PlayListSourceSettings;
 struct SortSettings;
+struct MouseSettings;
 struct StoredListSettings;
 
 // What the life cycle asks of the window.
@@ -114,6 +115,8 @@ class Session {
   SortSettings& Sort();
   PlayListSourceSettings& Sources();
   const StoredListSettings& StoredLists() const;
+  // The mouse gestures' bindings as the settings file holds them.
+  const MouseSettings& MouseBindings() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

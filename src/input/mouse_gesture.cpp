@@ -49,6 +49,7 @@ void TMouseGesture::Reset() {
 }
 
 void TMouseGesture::Cancel() {
+  beforePress_.reset();
   Reset();
   ports_.StopHoldTimer();
   ports_.ReleaseCapture();
@@ -65,8 +66,10 @@ void TMouseGesture::KeepFirstIfHeld(MouseButtons held) {
 
 void TMouseGesture::ButtonDown(MouseButton button, GestureModifiers modifiers, MouseButtons held, QObject* window,
                                bool qualifies, QPoint at, bool handled) {
+  beforePress_.reset();
   if (held == ButtonBit(button)) Reset();
   if (handled || !qualifies) return;
+  const BeforePress before{gesture_, path_, startWindow_, anchor_, executed_, button};
   if (gesture_.isEmpty()) {
     const Gesture proposed{PressElement(button, modifiers)};
     if (!owner_.Propose(proposed, window)) return;
@@ -84,10 +87,12 @@ void TMouseGesture::ButtonDown(MouseButton button, GestureModifiers modifiers, M
     path_.clear();
     anchor_ = at;
   }
+  beforePress_ = before;
   if (waitTime_ > 0) ports_.StartHoldTimer(waitTime_);
 }
 
 void TMouseGesture::Move(QPoint at, MouseButtons held, bool mainActive, bool handled) {
+  beforePress_.reset();
   if (handled || margin_ <= 0 || gesture_.isEmpty() || held == 0 || !mainActive) return;
   const int dx = std::abs(at.x() - anchor_.x());
   const int dy = std::abs(at.y() - anchor_.y());
@@ -108,6 +113,7 @@ void TMouseGesture::Move(QPoint at, MouseButtons held, bool mainActive, bool han
 }
 
 void TMouseGesture::HoldTimerFired() {
+  beforePress_.reset();
   ports_.StopHoldTimer();
   if (gesture_.isEmpty() || gesture_.last().kind != GestureElement::Kind::Press) return;
   const Gesture proposed = gesture_ + Gesture{{GestureElement::Kind::Hold, MouseButton::Left, QStringLiteral("…")}};
@@ -119,6 +125,7 @@ void TMouseGesture::HoldTimerFired() {
 
 void TMouseGesture::ButtonUp(MouseButton button, GestureModifiers modifiers, MouseButtons held, bool mainActive,
                              bool handled) {
+  beforePress_.reset();
   if (handled || !mainActive || gesture_.isEmpty()) return;
   const GestureElement released = PressElement(button, modifiers);
   if (released == gesture_.first()) {
@@ -140,6 +147,17 @@ void TMouseGesture::ButtonUp(MouseButton button, GestureModifiers modifiers, Mou
 
 void TMouseGesture::DoubleClick(MouseButton button, GestureModifiers modifiers, MouseButtons held, QObject* window,
                                 bool qualifies, bool handled) {
+  if (beforePress_ && beforePress_->button == button) {
+    // The press this double click repeats is taken back.
+    gesture_ = beforePress_->gesture;
+    path_ = beforePress_->path;
+    startWindow_ = beforePress_->startWindow;
+    anchor_ = beforePress_->anchor;
+    executed_ = beforePress_->executed;
+    ports_.StopHoldTimer();
+    if (gesture_.isEmpty()) ports_.ReleaseCapture();
+  }
+  beforePress_.reset();
   if (handled || !qualifies) return;
   const Gesture proposed = gesture_.isEmpty() ? Gesture{DoubleElement(button, modifiers)}
                                               : Gesture{gesture_.first(), DoubleElement(button)};
@@ -153,6 +171,7 @@ void TMouseGesture::DoubleClick(MouseButton button, GestureModifiers modifiers, 
 
 void TMouseGesture::Wheel(int delta, GestureModifiers modifiers, MouseButtons held, QObject* window, bool qualifies,
                           bool handled) {
+  beforePress_.reset();
   if (held == 0) Reset();
   if (handled || !qualifies) return;
   const bool forward = delta > 0;

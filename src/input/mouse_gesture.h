@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class QObject;
 
@@ -104,6 +105,18 @@ class TMouseGesture {
   QObject* startWindow_ = nullptr;
   QPoint anchor_;
   bool executed_ = false;
+
+  // Qt delivers the second press of a double click before the double click
+  // itself; the state before that press is kept so the double click can take
+  // its place.
+  struct BeforePress {
+    Gesture gesture, path;
+    QObject* startWindow = nullptr;
+    QPoint anchor;
+    bool executed = false;
+    MouseButton button = MouseButton::Left;
+  };
+  std::optional<BeforePress> beforePress_;
 };
 
 // Turns wheel deltas into notches: one per 120 units in either direction, so

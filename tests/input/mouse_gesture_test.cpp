@@ -83,6 +83,10 @@ TEST_F(MouseGestureTest, EachSequenceExecutesItsGestureText) {
       {"shift ctrl x1", {Down(X1, ButtonBit(X1), kBoth), Up(X1, 0, kBoth)}, {"S+C+X1"}},
       // The second press of a double click arrives as the double click; its release adds nothing.
       {"double click", {Down(L, bL), Up(L), Dbl(L, bL), Up(L)}, {"L", "LL"}},
+      // As Qt delivers it: the second press first, then the double click in its place.
+      {"press then double", {Down(L, bL), Up(L), Down(L, bL), Dbl(L, bL), Up(L)}, {"L", "LL"}},
+      {"rocker press then double", {Down(R, bR), Down(L, bR | bL), Up(L, bR), Down(L, bR | bL), Dbl(L, bR | bL), Up(L, bR), Up(R)},
+       {"RL", "RLL"}},
       {"shift double", {Down(R, bR, kShift), Up(R, 0, kShift), Dbl(R, bR, kShift), Up(R, 0, kShift)}, {"S+R", "S+RR"}},
       {"wheel", {Notch(120), Notch(-120)}, {"W↑", "W↓"}},
       {"ctrl wheel", {Notch(-120, 0, kCtrl)}, {"C+W↓"}},

@@ -33,6 +33,7 @@
 #include "app/ui/list_box_actions.h"
 #include "app/ui/list_search_window.h"
 #include "app/ui/list_menu_wiring.h"
+#include "app/ui/gesture_window.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
 #include "app/ui/seek_bar_menu.h"
@@ -139,7 +140,10 @@ void TPlayerForm::WireActions() {
   // its items come before the window's.
   const std::pair<QWidget*, const char*> contextMenus[] = {
       {display_, "DisplayMenu"}, {listBox_, "ListBoxMenu"}, {seekBar_, "SeekBarMenu"}};
-  for (const auto& [control, menu] : contextMenus) menus_->AttachContextMenu(control, QLatin1String(menu));
+  // The display's mouse belongs to the gestures, which open its menus.
+  for (const auto& [control, menu] : contextMenus)
+    if (control != display_) menus_->AttachContextMenu(control, QLatin1String(menu));
+  new GestureWindow(*session_, *this, *display_, *messages_);
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar(), session_->Selection(),
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
