@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QLabel>
-#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QSplitter>
@@ -55,6 +54,12 @@
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
 #include "playlist/track_caption.h"
+#include "playlist/ui/play_list_delegate.h"
+#include "playlist/ui/play_list_popup.h"
+#include "playlist/ui/play_list_view.h"
+#include "info/track_texts.h"
+#include "playlist/track_text.h"
+#include "playlist/play_list_model.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
@@ -66,6 +71,9 @@ namespace {
 // The buttons shown until the configurable button bar exists.
 constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
                                     "OpenFileAction"};
+// A track's hint shows below the pointer and stays up to half a minute.
+constexpr int kTrackHintBelow = 20;
+constexpr int kTrackHintShowMs = 30000;
 
 }  // namespace
 
@@ -85,7 +93,7 @@ TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> s
   session_->Create();
   WireActions();
   WirePlayer();
-  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, this);
+  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, *popupList_, this);
   WireBarDragging();
   WireWindowFrame();
   WirePicture();
@@ -104,7 +112,8 @@ void TPlayerForm::BuildLayout() {
   display_->setMinimumSize(160, 120);
   osd_ = new OsdPanel(display_);
   connect(osd_, &OsdPanel::Clicked, messages_.get(), &Messages::HideOsd);
-  listBox_ = new QListWidget(splitter);
+  listBox_ = new PlayListView(session_->List(), splitter);
+  popupList_ = new PlayListPopup(session_->List(), listBox_->Delegate(), this);
   splitter->addWidget(display_);
   splitter->addWidget(listBox_);
   splitter->setStretchFactor(0, 3);
@@ -141,7 +150,7 @@ void TPlayerForm::WireActions() {
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
   new ListActionWindow(*session_, *ports_, *this);
-  new ListBoxActions(*actions_, session_->List(), *listBox_, this);
+  new ListBoxActions(*actions_, session_->List(), *listBox_, *popupList_, this);
   new ListSearchWindow(
       *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
       [this](const QString& text) { return ports_->Confirm(text); }, *this);
@@ -195,12 +204,7 @@ void TPlayerForm::WirePlayer() {
   Player& player = session_->Player();
   PlayList& list = session_->List();
   connect(&list, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
-  connect(&list, &PlayList::ListViewSelectRange, this, [this](int first, int last) {
-    listBox_->clearSelection();
-    for (int i = first; i <= last && i < listBox_->count(); ++i) listBox_->item(i)->setSelected(true);
-  });
-  connect(listBox_, &QListWidget::itemActivated, this,
-          [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
+  WireListView();
 
   connect(&player, &Player::StateChanged, this, [this, &player, &list](uint8_t state, uint8_t) {
     if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
@@ -316,13 +320,50 @@ bool TPlayerForm::ForceForeground() {
   return isActiveWindow();
 }
 
-void TPlayerForm::ShowPlayList() {
+void TPlayerForm::WireListView() {
   PlayList& list = session_->List();
-  listBox_->clear();
-  for (const TrackEntry& entry : list.Entries())
-    listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
+  Player& player = session_->Player();
+  connect(listBox_, &QAbstractItemView::doubleClicked, this,
+          [this] { actions_->Execute(QStringLiteral("ListBoxOpenAction")); });
+  // The playing entry is drawn hot while its track is open.
+  listBox_->Delegate().SetHotRow([&list, &player] { return IsMediaOpen(player.State()) ? list.PlayIndex() : -1; });
+  // A track that opened or failed changes its entry's colour and length.
+  const auto repaint = [this] { listBox_->viewport()->update(); };
+  connect(&player, &Player::StateChanged, listBox_, repaint);
+  connect(&player, &Player::LengthChanged, listBox_, repaint);
+  connect(&player, &Player::ErrorShown, listBox_, repaint);
+  // The track's own hint replaces the item hint, over the item's text only.
+  listBox_->SetItemHintHandler([this, &list](ItemHint& hint) {
+    hint.CanShow = listBox_->TextRect(hint.Row).contains(hint.Pointer);
+    if (!hint.CanShow) return;
+    const TFileInfo info = DecodeTrack(list.TrackText(hint.Row));
+    TrackHintEntry entry;
+    entry.index = hint.Row;
+    entry.showTrackInfo = listBox_->Delegate().Style().ShowTrackInfo;
+    entry.caption = hint.Text;
+    entry.fileName = info.FileName;
+    entry.position = info.Position;
+    entry.selStart = info.SelStart;
+    entry.selEnd = info.SelEnd;
+    entry.duration = list.TrackDuration(hint.Row);
+    hint.Text = TrackHint(entry);
+    hint.At = listBox_->viewport()->mapToGlobal(hint.Pointer) + QPoint(0, kTrackHintBelow);
+    hint.ShowMs = kTrackHintShowMs;
+  });
+}
+
+void TPlayerForm::ShowPlayList() {
+  const PlayList& list = session_->List();
   qCDebug(lcPlayList).noquote() << "entries:" << list.TrackCount();
-  for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
+  if (listBox_->isVisible()) {
+    // Where the rows are on the screen: x, y, width, height, row height.
+    const QPoint at = listBox_->viewport()->mapToGlobal(QPoint());
+    qCDebug(lcPlayList).noquote() << QStringLiteral("list rows: %1 %2 %3 %4 %5")
+                                         .arg(at.x()).arg(at.y()).arg(listBox_->viewport()->width())
+                                         .arg(listBox_->viewport()->height()).arg(listBox_->sizeHintForRow(0));
+  }
+  if (lcPlayList().isDebugEnabled())
+    for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
 }
 
 void TPlayerForm::ShowTitle() {

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QSet>
 #include <QSplitter>
 #include <QTimer>
@@ -25,6 +24,8 @@
 #include "controls/osd_panel.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
+#include "playlist/play_list_model.h"
+#include "playlist/ui/play_list_view.h"
 #include "playlist/ui/search_dialog.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -50,7 +51,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"PopupListBoxAction", kPlayListWindow},
     {"AddressExecuteAction", kPlayListWindow},
     {"AddressBoxRecycleFileAction", kPlayListWindow},
     {"AddressBoxCopyFileAction", kPlayListWindow},
@@ -62,9 +62,6 @@ constexpr Awaited kAwaited[] = {
     {"SubBoxRecycleFileAction", kPlayListWindow},
     {"SubBoxCopyFileAction", kPlayListWindow},
     {"SubBoxPropertyFileAction", kPlayListWindow},
-    {"ListBoxCutAction", kPlayListWindow},
-    {"ListBoxClipAction", kPlayListWindow},
-    {"ListBoxDeleteAction", kPlayListWindow},
     {"ListBoxChangeCaptionAction", kPlayListWindow},
     {"ListBoxClearInfoAction", kPlayListWindow},
     {"ListBoxChangeFileAction", kPlayListWindow},
@@ -144,9 +141,9 @@ class FormActionsTest : public ::testing::Test {
     ASSERT_TRUE(test::WaitFor([this] { return form->Ready(); }, 30000));
   }
 
-  // The play list's view: the list widget beside the display.
-  QListWidget* ListBox() const {
-    for (QListWidget* list : form->findChildren<QListWidget*>())
+  // The play list's view beside the display.
+  PlayListView* ListBox() const {
+    for (PlayListView* list : form->findChildren<PlayListView*>())
       if (qobject_cast<QSplitter*>(list->parentWidget())) return list;
     return nullptr;
   }
@@ -249,7 +246,7 @@ TEST_F(FormActionsTest, SpaceOnAnEmptyStartAsksForAnAddress) {
 TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
   // Return is both the list box's "play" and the window's wheel list.
   Record({"ListBoxOpenAction", "WheelListBoxAction"});
-  QListWidget* list = ListBox();
+  PlayListView* list = ListBox();
   ASSERT_TRUE(list);
   if (!list->isVisible()) EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
   Focus(list);
@@ -273,9 +270,9 @@ TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
   QGuiApplication::clipboard()->setText(names.join(u'\n'));
   ActionCatalogue& actions = form->Actions();
   ASSERT_TRUE(actions.Execute(u"ListBoxPasteAction"));
-  QListWidget* list = ListBox();
+  PlayListView* list = ListBox();
   ASSERT_TRUE(list);
-  ASSERT_TRUE(test::WaitFor([list] { return list->count() == 3; }, 10000));
+  ASSERT_TRUE(test::WaitFor([list] { return list->Model().rowCount() == 3; }, 10000));
 
   const auto answer = [](const char* text, int mode) {
     QTimer::singleShot(0, [text, mode] {
@@ -289,15 +286,12 @@ TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
   const auto* bar = form->findChild<StatusBarPanels*>();
   answer("red", 1);  // select every match
   ASSERT_TRUE(actions.Execute(u"SearchAction"));
-  QList<int> rows;
-  for (const QListWidgetItem* item : list->selectedItems()) rows << list->row(item);
-  std::sort(rows.begin(), rows.end());
-  EXPECT_EQ(rows, (QList<int>{0, 2}));
+  EXPECT_EQ(list->SelectedRows(), (QList<int>{0, 2}));
   EXPECT_EQ(bar->PanelText(0), QStringLiteral("検索: 2個見つかりました"));
 
   answer("RED", 2);  // extract, case folded
   ASSERT_TRUE(actions.Execute(u"SearchAction"));
-  ASSERT_EQ(list->count(), 2);
+  ASSERT_EQ(list->Model().rowCount(), 2);
   EXPECT_EQ(bar->PanelText(0), QStringLiteral("抽出: 2個見つかりました"));
   EXPECT_EQ(form->ModalDepth(), 0);
 }
