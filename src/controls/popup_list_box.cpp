@@ -28,11 +28,11 @@ class TPopupListBox::KeyRouter : public QObject {
   void Add(TPopupListBox* list) {
     shown_.removeAll(list);
     shown_ << list;
-    if (shown_.size() == 1) qApp->installEventFilter(this);
+    if (shown_.size() == 1 && qApp) qApp->installEventFilter(this);
   }
   void Remove(TPopupListBox* list) {
     shown_.removeAll(list);
-    if (shown_.isEmpty()) qApp->removeEventFilter(this);
+    if (shown_.isEmpty() && qApp) qApp->removeEventFilter(this);
   }
 
  protected:

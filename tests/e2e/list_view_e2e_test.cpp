@@ -13,7 +13,7 @@ class ListViewE2E : public test::ProgramE2E {
   // A list of three clips in three folders, with lengths in the list file,
   // and a list panel wide enough for the folders.
   bool Prepare() {
-    if (!UseXServer({"openbox", "xdotool", "xprop"}, QStringLiteral("1024x768x24")) ||
+    if (!UseXServer({"openbox", "xdotool", "xprop", "xwininfo"}, QStringLiteral("1024x768x24")) ||
         !X()->StartWindowManager())
       return false;
     for (const char* name : {"music/a/one.webm", "music/b/two.webm", "music/c/three.webm"})
@@ -25,12 +25,13 @@ class ListViewE2E : public test::ProgramE2E {
     return true;
   }
 
-  // The list's rows on the screen as last logged: x, y, width, height and
+  // The list's rows in the window as last logged: x, y, width, height and
   // the row height; null until the list was shown.
   struct Rows {
     QRect Area;
     int Height = 0;
-    QPoint Center(int row) const { return {Area.left() + Area.width() / 2, Area.top() + row * Height + Height / 2}; }
+    // On the row's number: a drag starts only on an item's text.
+    QPoint Text(int row) const { return {Area.left() + 8, Area.top() + row * Height + Height / 2}; }
   };
   Rows LoggedRows(QProcess& p) {
     static const QRegularExpression kRows(QStringLiteral("list rows: (-?\\d+) (-?\\d+) (\\d+) (\\d+) (\\d+)"));
@@ -44,8 +45,27 @@ class ListViewE2E : public test::ProgramE2E {
     }
     return rows;
   }
+  // The main window, once the window manager shows it; empty before.
+  QString MainWindow(QProcess& p) {
+    return X()->Query(QStringLiteral("xdotool"),
+                      QStringLiteral("search --onlyvisible --pid %1 --name Lorvo").arg(p.processId()))
+        .section(u'\n', 0, 0)
+        .trimmed();
+  }
+  // The window's client area on the screen.
+  QPoint WindowOrigin(const QString& window) {
+    const QString info = X()->Query(QStringLiteral("xwininfo"), QStringLiteral("-id ") + window);
+    const auto number = [&info](const char* label) {
+      const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
+      return re.match(info).captured(1).toInt();
+    };
+    return {number("Absolute upper-left X"), number("Absolute upper-left Y")};
+  }
   bool Mouse(const QString& command) { return X()->Run(QStringLiteral("xdotool"), command).isEmpty(); }
-  bool MoveTo(const QPoint& at) { return Mouse(QStringLiteral("mousemove %1 %2").arg(at.x()).arg(at.y())); }
+  // A point in the window's client area.
+  bool MoveTo(const QString& window, const QPoint& at) {
+    return Mouse(QStringLiteral("mousemove --window %1 %2 %3").arg(window).arg(at.x()).arg(at.y()));
+  }
 };
 
 TEST_F(ListViewE2E, AnEntryDraggedAboveTheFirstIsSavedFirst) {
@@ -54,18 +74,19 @@ TEST_F(ListViewE2E, AnEntryDraggedAboveTheFirstIsSavedFirst) {
   Rows rows;
   ASSERT_TRUE(WaitFor([&] { return Listening() && (rows = LoggedRows(player)).Height > 0; }, 60000))
       << Log(player).toStdString();
-  // The window manager may still place the window: the rows of the last log.
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("state: "), 30000));
   rows = LoggedRows(player);
+  QString window;
+  ASSERT_TRUE(WaitFor([&] { return !(window = MainWindow(player)).isEmpty(); }, 30000));
 
   // Entry 3 pressed, dragged in steps, and released over the top half of entry 1.
   const qsizetype from = Log(player).size();
-  const QPoint start = rows.Center(2);
-  const QPoint end = rows.Center(0) - QPoint(0, rows.Height / 4);
-  ASSERT_TRUE(MoveTo(start));
+  const QPoint start = rows.Text(2);
+  const QPoint end = rows.Text(0) - QPoint(0, rows.Height / 4);
+  ASSERT_TRUE(MoveTo(window, start));
   ASSERT_TRUE(Mouse(QStringLiteral("mousedown 1")));
-  for (int step = 1; step <= 8; ++step) ASSERT_TRUE(MoveTo(start + (end - start) * step / 8));
-  ASSERT_TRUE(MoveTo(end + QPoint(1, 0)));
+  for (int step = 1; step <= 8; ++step) ASSERT_TRUE(MoveTo(window, start + (end - start) * step / 8));
+  ASSERT_TRUE(MoveTo(window, end + QPoint(1, 0)));
   ASSERT_TRUE(Mouse(QStringLiteral("mouseup 1")));
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("entry: ") + media_ + QStringLiteral("music/b/two.webm"), 20000, from))
       << Log(player).toStdString();
@@ -90,7 +111,9 @@ TEST_F(ListViewE2E, TheListPanelShowsNumbersFoldersAndLengths) {
       << Log(player).toStdString();
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("state: "), 30000));
   // Out of the list's way: the pointer's hint would cover the rows.
-  ASSERT_TRUE(MoveTo(QPoint(1000, 740)));
+  ASSERT_TRUE(Mouse(QStringLiteral("mousemove 1000 740")));
+  QString window;
+  ASSERT_TRUE(WaitFor([&] { return !(window = MainWindow(player)).isEmpty(); }, 30000));
   Rows rows = LoggedRows(player);
   ASSERT_GT(rows.Area.width(), 309) << "the folders need the width";
 
@@ -111,9 +134,16 @@ TEST_F(ListViewE2E, TheListPanelShowsNumbersFoldersAndLengths) {
     }
     return true;
   };
-  const QImage screen = ScreenWhen(drawn);
+  // The window manager may still move the window: its place at each look.
+  const auto placeRows = [&] {
+    rows = LoggedRows(player);
+    rows.Area.translate(WindowOrigin(window));
+  };
+  const QImage screen = ScreenWhen([&](const QImage& shot) {
+    placeRows();
+    return drawn(shot);
+  });
   ASSERT_FALSE(screen.isNull());
-  rows = LoggedRows(player);
   const QImage panel = screen.copy(rows.Area.adjusted(0, 0, 0, -(rows.Area.height() - 4 * rows.Height)));
   const QString file = tmp_.File(QStringLiteral("list-panel.png"));
   ASSERT_TRUE(panel.save(file));

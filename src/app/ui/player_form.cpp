@@ -356,8 +356,8 @@ void TPlayerForm::ShowPlayList() {
   const PlayList& list = session_->List();
   qCDebug(lcPlayList).noquote() << "entries:" << list.TrackCount();
   if (listBox_->isVisible()) {
-    // Where the rows are on the screen: x, y, width, height, row height.
-    const QPoint at = listBox_->viewport()->mapToGlobal(QPoint());
+    // Where the rows are in the window: x, y, width, height, row height.
+    const QPoint at = listBox_->viewport()->mapTo(this, QPoint());
     qCDebug(lcPlayList).noquote() << QStringLiteral("list rows: %1 %2 %3 %4 %5")
                                          .arg(at.x()).arg(at.y()).arg(listBox_->viewport()->width())
                                          .arg(listBox_->viewport()->height()).arg(listBox_->sizeHintForRow(0));

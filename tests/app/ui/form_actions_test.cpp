@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSet>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 
@@ -22,6 +23,7 @@
 #include "controls/up_down_edit.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
+#include "controls/popup_list_box.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
 #include "playlist/play_list_model.h"
@@ -164,6 +166,21 @@ class FormActionsTest : public ::testing::Test {
       form->Actions().SetHandler(QLatin1String(name), [this](QAction* sender) { ran << sender->objectName(); });
   }
 
+  // Files named name0 … as entries of the list, through the paste action.
+  QStringList PasteFiles(int count, PlayListView* list) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << folder.Write(QStringLiteral("name%1.mp3").arg(i, 2, 10, QChar(u'0')), "x");
+    QGuiApplication::clipboard()->setText(names.join(u'\n'));
+    EXPECT_TRUE(form->Actions().Execute(u"ListBoxPasteAction"));
+    EXPECT_EQ(list->Model().rowCount(), count);
+    return names;
+  }
+  void Select(PlayListView* list, std::initializer_list<int> rows) {
+    list->clearSelection();
+    for (const int row : rows) list->selectionModel()->select(list->Model().index(row), QItemSelectionModel::Select);
+    list->selectionModel()->setCurrentIndex(list->Model().index(*rows.begin()), QItemSelectionModel::NoUpdate);
+  }
+
   test::TempFolder folder;
   std::unique_ptr<TPlayerForm> form;
   QStringList ran;
@@ -294,6 +311,74 @@ TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
   ASSERT_EQ(list->Model().rowCount(), 2);
   EXPECT_EQ(bar->PanelText(0), QStringLiteral("抽出: 2個見つかりました"));
   EXPECT_EQ(form->ModalDepth(), 0);
+}
+
+TEST_F(FormActionsTest, CopyCutAndDeleteActOnTheSelectedEntries) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  const QStringList names = PasteFiles(5, list);
+  ActionCatalogue& actions = form->Actions();
+  Select(list, {1, 2});
+  ASSERT_TRUE(actions.Execute(u"ListBoxClipAction"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), names[1] + u'\n' + names[2]);
+  EXPECT_EQ(list->Model().rowCount(), 5);
+
+  // The item that took the first deleted place is selected.
+  ASSERT_TRUE(actions.Execute(u"ListBoxDeleteAction"));
+  ASSERT_EQ(list->Model().rowCount(), 3);
+  EXPECT_EQ(list->Model().index(1).data(PlayListModel::TrackTextRole).toString(), names[3]);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{1});
+
+  // Cutting the last entry copies it and selects the new last one.
+  Select(list, {2});
+  ASSERT_TRUE(actions.Execute(u"ListBoxCutAction"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), names[4]);
+  ASSERT_EQ(list->Model().rowCount(), 2);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{1});
+
+  // Cut away everything: the pop-up list has nothing to show.
+  ASSERT_TRUE(actions.Execute(u"ListBoxSelectAllAction"));
+  ASSERT_TRUE(actions.Execute(u"ListBoxCutAction"));
+  EXPECT_EQ(list->Model().rowCount(), 0);
+  EXPECT_FALSE(actions.Find(u"PopupListBoxAction")->isEnabled());
+}
+
+TEST_F(FormActionsTest, ThePopupListShowsTheCurrentEntryMidwayAndPlaysTheChosenOne) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  ActionCatalogue& actions = form->Actions();
+  EXPECT_FALSE(actions.Find(u"PopupListBoxAction")->isEnabled()) << "an empty list has no pop-up";
+  PasteFiles(50, list);
+  EXPECT_TRUE(actions.Find(u"PopupListBoxAction")->isEnabled());
+  Select(list, {30});
+  ASSERT_TRUE(actions.Execute(u"ListBoxOpenAction"));
+  const auto* bar = form->findChild<StatusBarPanels*>();
+  ASSERT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("31/50"); }, 10000))
+      << bar->PanelText(2).toStdString();
+
+  ASSERT_TRUE(actions.Execute(u"PopupListBoxAction"));
+  TPopupListBox* popup = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<TPopupListBox*>(widget)) popup = found;
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->width(), 300);
+  EXPECT_EQ(popup->RowCount(), 20);
+  EXPECT_EQ(popup->currentIndex().row(), 30);
+  EXPECT_EQ(popup->verticalScrollBar()->value(), 20) << "the current entry in the middle";
+  EXPECT_TRUE(popup->RepeatSelect());
+  EXPECT_FALSE(popup->MouseTracking());
+
+  // The keys pressed in the window move it; Enter plays and hides it.
+  Focus(list);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(popup->currentIndex().row(), 32);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{30}) << "the list box itself never saw the keys";
+  Press(Qt::Key_Return);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("33/50"); }, 10000))
+      << bar->PanelText(2).toStdString();
 }
 
 }  // namespace
