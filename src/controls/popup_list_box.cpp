@@ -175,11 +175,13 @@ void TPopupListBox::Click() {
   emit Selected(current.row());
 }
 
+// Straight to the list's own handling: sent through the application, the
+// window's key filters would take the key as a shortcut first.
 void TPopupListBox::SendKey(int key) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(this, &press);
+  keyPressEvent(&press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(this, &release);
+  keyReleaseEvent(&release);
 }
 
 void TPopupListBox::MovePrevious() {

@@ -13,7 +13,9 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSet>
 #include <QScrollBar>
 #include <QSplitter>
@@ -346,6 +348,9 @@ TEST_F(FormActionsTest, CopyCutAndDeleteActOnTheSelectedEntries) {
 TEST_F(FormActionsTest, ThePopupListShowsTheCurrentEntryMidwayAndPlaysTheChosenOne) {
   PlayListView* list = ListBox();
   ASSERT_TRUE(list);
+  if (!list->isVisible()) {
+    EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  }
   ActionCatalogue& actions = form->Actions();
   EXPECT_FALSE(actions.Find(u"PopupListBoxAction")->isEnabled()) << "an empty list has no pop-up";
   PasteFiles(50, list);
@@ -379,6 +384,31 @@ TEST_F(FormActionsTest, ThePopupListShowsTheCurrentEntryMidwayAndPlaysTheChosenO
   EXPECT_FALSE(popup->isVisible());
   EXPECT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("33/50"); }, 10000))
       << bar->PanelText(2).toStdString();
+}
+
+// Resting on an item's text shows the track's own hint below the pointer;
+// beside the text there is none.
+TEST_F(FormActionsTest, TheListShowsTheTracksHintOverAnItemsText) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  if (!list->isVisible()) {
+    EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  }
+  PasteFiles(1, list);
+  const auto rest = [list](const QPoint& at) {
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return list->ShownHint();
+  };
+  const QRect text = list->TextRect(0);
+  ASSERT_TRUE(text.isValid());
+  const QPoint onText = text.center();
+  QLabel* hint = rest(onText);
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->text().startsWith(QStringLiteral("名前: name00"))) << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("\n場所: "))) << hint->text().toStdString();
+  EXPECT_EQ(hint->pos(), list->viewport()->mapToGlobal(onText) + QPoint(0, 20));
+  EXPECT_EQ(rest(QPoint(list->viewport()->width() - 3, onText.y())), nullptr);
 }
 
 }  // namespace
