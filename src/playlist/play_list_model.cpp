@@ -1,6 +1,7 @@
 #include "playlist/play_list_model.h"
 
 #include <QMimeData>
+#include <algorithm>
 
 #include "core/path_rules.h"
 #include "playlist/play_list.h"

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 #include "core/time_text.h"
 #include "playlist/list_view_rules.h"

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "controls/popup_list_box.h"
 #include "controls/popup_list_geometry.h"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "playlist/list_view_rules.h"
 #include "playlist/play_list.h"
