@@ -88,12 +88,13 @@ TEST_F(ListViewE2E, AnEntryDraggedAboveTheFirstIsSavedFirst) {
   for (int step = 1; step <= 8; ++step) ASSERT_TRUE(MoveTo(window, start + (end - start) * step / 8));
   ASSERT_TRUE(MoveTo(window, end + QPoint(1, 0)));
   // The insertion mark: two lines of pixels across the top edge of entry 1,
-  // inverted from the white of the list.
+  // inverted from the white of the list (beside the pointer, which the
+  // screenshot shows).
   const QRect area = rows.Area.translated(WindowOrigin(window));
   const auto marked = [&area, &rows](const QImage& screen) {
     if (screen.isNull()) return false;
     for (int y = area.top(); y < area.top() + 2; ++y)
-      for (int x = area.left() + 4; x < area.right() - 4; x += 8)
+      for (int x = area.left() + 40; x < area.right() - 4; x += 8)
         if (qGray(screen.pixel(x, y)) > 64) return false;
     return qGray(screen.pixel(area.left() + area.width() / 2, area.top() + 3 * rows.Height + 4)) > 192;
   };
