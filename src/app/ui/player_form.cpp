@@ -53,13 +53,9 @@
 #include "playback/player.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
-#include "playlist/track_caption.h"
-#include "playlist/ui/play_list_delegate.h"
 #include "playlist/ui/play_list_popup.h"
 #include "playlist/ui/play_list_view.h"
-#include "info/track_texts.h"
-#include "playlist/track_text.h"
-#include "playlist/play_list_model.h"
+#include "app/ui/list_view_wiring.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
@@ -71,9 +67,6 @@ namespace {
 // The buttons shown until the configurable button bar exists.
 constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
                                     "OpenFileAction"};
-// A track's hint shows below the pointer and stays up to half a minute.
-constexpr int kTrackHintBelow = 20;
-constexpr int kTrackHintShowMs = 30000;
 
 }  // namespace
 
@@ -204,7 +197,7 @@ void TPlayerForm::WirePlayer() {
   Player& player = session_->Player();
   PlayList& list = session_->List();
   connect(&list, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
-  WireListView();
+  WireListView(*listBox_, list, player, *actions_);
 
   connect(&player, &Player::StateChanged, this, [this, &player, &list](uint8_t state, uint8_t) {
     if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
@@ -318,38 +311,6 @@ bool TPlayerForm::ForceForeground() {
   raise();
   activateWindow();
   return isActiveWindow();
-}
-
-void TPlayerForm::WireListView() {
-  PlayList& list = session_->List();
-  Player& player = session_->Player();
-  connect(listBox_, &QAbstractItemView::doubleClicked, this,
-          [this] { actions_->Execute(QStringLiteral("ListBoxOpenAction")); });
-  // The playing entry is drawn hot while its track is open.
-  listBox_->Delegate().SetHotRow([&list, &player] { return IsMediaOpen(player.State()) ? list.PlayIndex() : -1; });
-  // A track that opened or failed changes its entry's colour and length.
-  const auto repaint = [this] { listBox_->viewport()->update(); };
-  connect(&player, &Player::StateChanged, listBox_, repaint);
-  connect(&player, &Player::LengthChanged, listBox_, repaint);
-  connect(&player, &Player::ErrorShown, listBox_, repaint);
-  // The track's own hint replaces the item hint, over the item's text only.
-  listBox_->SetItemHintHandler([this, &list](ItemHint& hint) {
-    hint.CanShow = listBox_->TextRect(hint.Row).contains(hint.Pointer);
-    if (!hint.CanShow) return;
-    const TFileInfo info = DecodeTrack(list.TrackText(hint.Row));
-    TrackHintEntry entry;
-    entry.index = hint.Row;
-    entry.showTrackInfo = listBox_->Delegate().Style().ShowTrackInfo;
-    entry.caption = hint.Text;
-    entry.fileName = info.FileName;
-    entry.position = info.Position;
-    entry.selStart = info.SelStart;
-    entry.selEnd = info.SelEnd;
-    entry.duration = list.TrackDuration(hint.Row);
-    hint.Text = TrackHint(entry);
-    hint.At = listBox_->viewport()->mapToGlobal(hint.Pointer) + QPoint(0, kTrackHintBelow);
-    hint.ShowMs = kTrackHintShowMs;
-  });
 }
 
 void TPlayerForm::ShowPlayList() {

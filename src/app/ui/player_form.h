@@ -82,7 +82,6 @@ class TPlayerForm : public QMainWindow {
   // the first instance. Later calls do nothing.
   void Shutdown();
   void ShowPlayList();
-  void WireListView();
   void ShowTitle();
 
   bool firstInstance_ = false;
