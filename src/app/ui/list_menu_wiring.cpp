@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QListWidget>
-#include <algorithm>
 
 #include "playlist/history/favorite_actions.h"
 #include "playlist/history/history_actions.h"
@@ -18,11 +16,12 @@
 #include "playlist/formats/play_list_file.h"
 #include "playlist/formats/play_list_saver.h"
 #include "playlist/sorting/sort_mode_control.h"
+#include "playlist/ui/play_list_view.h"
 
 namespace lorvo {
 
 ListMenuWiring::ListMenuWiring(Session& session, MainMenus& menus, WindowPorts& ports, QObject& form,
-                               QListWidget& listBox)
+                               PlayListView& listBox)
     : QObject(&form) {
   ActionCatalogue& actions = session.Actions();
   PlayList& list = session.List();
@@ -51,12 +50,7 @@ ListMenuWiring::ListMenuWiring(Session& session, MainMenus& menus, WindowPorts& 
 
   favoriteActions_ = std::make_unique<FavoriteActions>(
       actions, session.Favorites(), *favoriteCommands_,
-      [&listBox] {
-        QList<int> rows;
-        for (const QModelIndex& index : listBox.selectionModel()->selectedRows()) rows << index.row();
-        std::sort(rows.begin(), rows.end());
-        return rows;
-      },
+      [&listBox] { return listBox.SelectedRows(); },
       showExt);
   historyActions_ = std::make_unique<HistoryActions>(actions, session.History(), list, player, session.Sort(),
                                                      session.Types(), ports, ports, showExt);

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <memory>
 
-class QListWidget;
-
 namespace lorvo {
 
 class FavoriteActions;
@@ -15,6 +13,7 @@ class HistoryActions;
 class ListMenus;
 class MainMenus;
 class PlayListFile;
+class PlayListView;
 class PlayListSaver;
 class Session;
 class WindowPorts;
@@ -24,7 +23,7 @@ class ListMenuWiring : public QObject {
  public:
   // A child of `form`; the window's ports show the dialogs and questions,
   // `listBox` gives the selected entries.
-  ListMenuWiring(Session& session, MainMenus& menus, WindowPorts& ports, QObject& form, QListWidget& listBox);
+  ListMenuWiring(Session& session, MainMenus& menus, WindowPorts& ports, QObject& form, PlayListView& listBox);
   ~ListMenuWiring() override;
 
  private:

@@ -2,17 +2,18 @@
 
 #include <QAction>
 #include <QItemSelection>
-#include <QListWidget>
 
 #include "app/session.h"
 #include "core/message_table.h"
 #include "input/action_catalogue.h"
 #include "input/modal_scope.h"
+#include "playlist/play_list_model.h"
+#include "playlist/ui/play_list_view.h"
 #include "playlist/ui/search_dialog.h"
 
 namespace lorvo {
 
-ListSearchWindow::ListSearchWindow(Session& session, QListWidget& listBox,
+ListSearchWindow::ListSearchWindow(Session& session, PlayListView& listBox,
                                    std::function<void(const Message&)> showMessage,
                                    std::function<bool(const QString&)> confirm, QWidget& form)
     : QObject(&form), session_(session), listBox_(listBox), form_(form), confirm_(std::move(confirm)) {
@@ -25,10 +26,8 @@ ListSearchWindow::ListSearchWindow(Session& session, QListWidget& listBox,
 ListSearchWindow::~ListSearchWindow() = default;
 
 int ListSearchWindow::FirstSelected() const {
-  int first = -1;
-  for (const QModelIndex& index : listBox_.selectionModel()->selectedIndexes())
-    if (first < 0 || index.row() < first) first = index.row();
-  return first;
+  const QList<int> rows = listBox_.SelectedRows();
+  return rows.isEmpty() ? -1 : rows.first();
 }
 
 void ListSearchWindow::ClearSelection() { listBox_.clearSelection(); }
@@ -44,19 +43,20 @@ bool ListSearchWindow::ShowListPanel() {
 void ListSearchWindow::SelectOnly(int row) {
   if (!ShowListPanel()) return;
   listBox_.setFocus();
-  QListWidgetItem* item = listBox_.item(row);
-  if (!item) return;
-  listBox_.setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
-  listBox_.scrollToItem(item);
+  const QModelIndex index = listBox_.Model().index(row);
+  if (!index.isValid()) return;
+  listBox_.selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+  listBox_.scrollTo(index);
 }
 
 void ListSearchWindow::SetSelection(const std::function<bool(int)>& selected, bool anySelected) {
   // One selection change for the whole list: 100,000 items stay quick.
   QItemSelection selection;
-  const QAbstractItemModel& model = *listBox_.model();
+  const QAbstractItemModel& model = listBox_.Model();
+  const int count = model.rowCount();
   int runStart = -1;
-  for (int row = 0; row <= listBox_.count(); ++row) {
-    const bool in = row < listBox_.count() && selected(row);
+  for (int row = 0; row <= count; ++row) {
+    const bool in = row < count && selected(row);
     if (in && runStart < 0) runStart = row;
     if (!in && runStart >= 0) {
       selection.select(model.index(runStart, 0), model.index(row - 1, 0));

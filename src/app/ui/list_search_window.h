@@ -9,11 +9,11 @@
 #include "playlist/list_search_run.h"
 #include "playlist/search_actions.h"
 
-class QListWidget;
 class QWidget;
 
 namespace lorvo {
 
+class PlayListView;
 class Session;
 struct Message;
 
@@ -22,7 +22,7 @@ class ListSearchWindow : public QObject, public SearchListView, public SearchDia
  public:
   // A child of `form`. `showMessage` reports results; `confirm` asks the
   // dialog's Yes/No question.
-  ListSearchWindow(Session& session, QListWidget& listBox, std::function<void(const Message&)> showMessage,
+  ListSearchWindow(Session& session, PlayListView& listBox, std::function<void(const Message&)> showMessage,
                    std::function<bool(const QString&)> confirm, QWidget& form);
   ~ListSearchWindow() override;
 
@@ -43,7 +43,7 @@ class ListSearchWindow : public QObject, public SearchListView, public SearchDia
   bool ShowListPanel();
 
   Session& session_;
-  QListWidget& listBox_;
+  PlayListView& listBox_;
   QWidget& form_;
   std::function<bool(const QString&)> confirm_;
   std::unique_ptr<ListSearch> search_;

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QLabel>
-#include <QListWidget>
 #include <QLoggingCategory>
 #include <QMenuBar>
 #include <QSplitter>
@@ -55,7 +54,9 @@
 #include "playback/player.h"
 #include "playlist/file_types.h"
 #include "playlist/play_list.h"
-#include "playlist/track_caption.h"
+#include "playlist/ui/play_list_popup.h"
+#include "playlist/ui/play_list_view.h"
+#include "app/ui/list_view_wiring.h"
 
 Q_LOGGING_CATEGORY(lcPlayList, "lorvo.playlist", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
@@ -89,7 +90,7 @@ TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> s
   session_->Create();
   WireActions();
   WirePlayer();
-  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, this);
+  statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, *popupList_, this);
   WireBarDragging();
   WireWindowFrame();
   WirePicture();
@@ -108,7 +109,8 @@ void TPlayerForm::BuildLayout() {
   display_->setMinimumSize(160, 120);
   osd_ = new OsdPanel(display_);
   connect(osd_, &OsdPanel::Clicked, messages_.get(), &Messages::HideOsd);
-  listBox_ = new QListWidget(splitter);
+  listBox_ = new PlayListView(session_->List(), splitter);
+  popupList_ = new PlayListPopup(session_->List(), listBox_->Delegate(), this);
   splitter->addWidget(display_);
   splitter->addWidget(listBox_);
   splitter->setStretchFactor(0, 3);
@@ -148,7 +150,7 @@ void TPlayerForm::WireActions() {
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
   new ListActionWindow(*session_, *ports_, *this, *listBox_);
-  new ListBoxActions(*actions_, session_->List(), *listBox_, this);
+  new ListBoxActions(*actions_, session_->List(), *listBox_, *popupList_, this);
   new ListSearchWindow(
       *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
       [this](const QString& text) { return ports_->Confirm(text); }, *this);
@@ -202,12 +204,7 @@ void TPlayerForm::WirePlayer() {
   Player& player = session_->Player();
   PlayList& list = session_->List();
   connect(&list, &PlayList::ListViewRebuild, this, &TPlayerForm::ShowPlayList);
-  connect(&list, &PlayList::ListViewSelectRange, this, [this](int first, int last) {
-    listBox_->clearSelection();
-    for (int i = first; i <= last && i < listBox_->count(); ++i) listBox_->item(i)->setSelected(true);
-  });
-  connect(listBox_, &QListWidget::itemActivated, this,
-          [this, &list](QListWidgetItem* item) { list.PlayTrack(listBox_->row(item)); });
+  WireListView(*listBox_, list, player, *actions_);
 
   connect(&player, &Player::StateChanged, this, [this, &player, &list](uint8_t state, uint8_t) {
     if (state == psOpening) qCDebug(lcPlayer).noquote() << "opening:" << list.PlayFileName();
@@ -324,12 +321,17 @@ bool TPlayerForm::ForceForeground() {
 }
 
 void TPlayerForm::ShowPlayList() {
-  PlayList& list = session_->List();
-  listBox_->clear();
-  for (const TrackEntry& entry : list.Entries())
-    listBox_->addItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
+  const PlayList& list = session_->List();
   qCDebug(lcPlayList).noquote() << "entries:" << list.TrackCount();
-  for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
+  if (listBox_->isVisible()) {
+    // Where the rows are in the window: x, y, width, height, row height.
+    const QPoint at = listBox_->viewport()->mapTo(this, QPoint());
+    qCDebug(lcPlayList).noquote() << QStringLiteral("list rows: %1 %2 %3 %4 %5")
+                                         .arg(at.x()).arg(at.y()).arg(listBox_->viewport()->width())
+                                         .arg(listBox_->viewport()->height()).arg(listBox_->sizeHintForRow(0));
+  }
+  if (lcPlayList().isDebugEnabled())
+    for (const TrackEntry& entry : list.Entries()) qCDebug(lcPlayList).noquote() << "entry:" << entry.Text;
 }
 
 void TPlayerForm::ShowTitle() {

@@ -10,7 +10,6 @@
 #include "platform/hand_off_message.h"
 
 class QLabel;
-class QListWidget;
 class QTimer;
 
 namespace lorvo {
@@ -26,6 +25,8 @@ class Messages;
 class OsdPanel;
 class PictureDrags;
 class PictureWindowSide;
+class PlayListPopup;
+class PlayListView;
 class Session;
 class StatusBarPanels;
 class StatusBarWiring;
@@ -100,7 +101,8 @@ class TPlayerForm : public QMainWindow {
   VideoDisplay* display_ = nullptr;
   DisplayWindow* displayWindow_ = nullptr;
   OsdPanel* osd_ = nullptr;
-  QListWidget* listBox_ = nullptr;
+  PlayListView* listBox_ = nullptr;
+  PlayListPopup* popupList_ = nullptr;
   TTrackBarEx* seekBar_ = nullptr;
   StatusBarPanels* statusBar_ = nullptr;
   StatusBarWiring* statusWiring_ = nullptr;

@@ -1,7 +1,6 @@
 // The main window's wiring of its window-level behaviour.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QToolBar>
@@ -16,6 +15,7 @@
 #include "app/ui/player_form.h"
 #include "app/ui/status_bar_panels.h"
 #include "app/ui/status_bar_wiring.h"
+#include "app/ui/window_drop.h"
 #include "app/ui/window_frame.h"
 #include "app/ui/window_manager.h"
 #include "app/ui/window_states.h"
@@ -26,6 +26,10 @@
 #include "images/ui/display_picture_view.h"
 #include "playback/player.h"
 #include "playlist/play_list.h"
+#include "controls/popup_list_box.h"
+#include "playlist/ui/play_list_delegate.h"
+#include "playlist/ui/play_list_popup.h"
+#include "playlist/ui/play_list_view.h"
 
 namespace lorvo {
 
@@ -42,8 +46,14 @@ void TPlayerForm::WireWindowFrame() {
   };
   parts.SetDisplayTextStyle = [this](const DisplayTextStyle& style) { displayWindow_->SetTextStyle(style); };
   parts.ShowMessage = [this](const Message& message) { messages_->Show(message); };
+  parts.SetListStyle = [this](const ListViewStyle& style, const QFont& font) {
+    listBox_->Delegate().SetStyle(style);
+    listBox_->viewport()->update();
+    popupList_->Control().setFont(font);
+  };
   frame_ = std::make_unique<WindowFrame>(std::move(parts), *session_, firstInstance_, [this] { return ForceForeground(); });
   displayWindow_->WireDrop(frame_->Drop());
+  frame_->Drop().SetListEntriesTarget(display_, [this] { session_->List().PlayTrack(listBox_->currentIndex().row()); });
   // Messages on the display stay above its picture and lines.
   osd_->raise();
   // What the menus ask of the window when they open.

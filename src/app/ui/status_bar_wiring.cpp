@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListWidget>
-#include <QScreen>
 #include <QStyle>
 
 #include "app/session.h"
@@ -13,7 +11,7 @@
 #include "playback/player.h"
 #include "playlist/play_list.h"
 #include "playlist/play_order.h"
-#include "playlist/track_caption.h"
+#include "playlist/ui/play_list_popup.h"
 #include "app/form_settings.h"
 
 namespace lorvo {
@@ -26,13 +24,11 @@ constexpr QStyle::StandardPixmap kModePictures[kPlayModeCount] = {
     QStyle::SP_DialogHelpButton,
 };
 
-constexpr int kPopupRows = 20;
-constexpr int kPopupMinimumWidth = 200;
-
 }  // namespace
 
-StatusBarWiring::StatusBarWiring(Session& session, StatusBarPanels& bar, MessageSink& sink, QObject* parent)
-    : QObject(parent), session_(session), bar_(bar), panels_(sink), clicks_(*this) {
+StatusBarWiring::StatusBarWiring(Session& session, StatusBarPanels& bar, MessageSink& sink, PlayListPopup& popup,
+                                 QObject* parent)
+    : QObject(parent), session_(session), bar_(bar), panels_(sink), clicks_(*this), popup_(popup) {
   Player& player = session_.Player();
   PlayList& list = session_.List();
   connect(&bar_, &StatusBarPanels::Clicked, this,
@@ -72,48 +68,12 @@ void StatusBarWiring::ShowModeIcon(int mode) {
 
 bool StatusBarWiring::ListEmpty() const { return session_.List().TrackCount() == 0; }
 
-bool StatusBarWiring::PopupListShown() const { return popup_ && popup_->isVisible(); }
+bool StatusBarWiring::PopupListShown() const { return popup_.Shown(); }
 
-void StatusBarWiring::ShowPopupList(int panel) {
-  PlayList& list = session_.List();
-  if (!popup_) {
-    popup_ = std::make_unique<QListWidget>();
-    popup_->setWindowFlags(Qt::Popup);
-    popup_->setObjectName(QStringLiteral("TrackPopupList"));
-    popup_->setMouseTracking(true);
-    // The entry under the pointer is the one a click plays.
-    connect(popup_.get(), &QListWidget::itemEntered, popup_.get(),
-            [this](QListWidgetItem* item) { popup_->setCurrentItem(item); });
-    connect(popup_.get(), &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      const int row = popup_->row(item);
-      popup_->hide();
-      session_.List().PlayTrack(row);
-    });
-  }
-  popup_->clear();
-  for (const TrackEntry& entry : list.Entries()) {
-    auto* item = new QListWidgetItem(MakeTrackCaption(entry.Text, list.Settings().ShowExt, ExtensionMode::AlwaysDrop));
-    item->setToolTip(entry.Text);
-    popup_->addItem(item);
-  }
-  if (list.PlayIndex() >= 0 && list.PlayIndex() < popup_->count()) popup_->setCurrentRow(list.PlayIndex());
-
-  const QRect at = bar_.PanelRect(panel);
-  const int rows = std::min(popup_->count(), kPopupRows);
-  const int height = rows * std::max(popup_->sizeHintForRow(0), 1) + 2 * popup_->frameWidth();
-  const int width = std::max({kPopupMinimumWidth, at.width(), popup_->sizeHintForColumn(0) + 24});
-  const QScreen* screen = bar_.screen();
-  const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-  // Below the panel, or above it when it would not fit below the desktop.
-  int top = at.bottom() + 1;
-  if (top + height > desktop.bottom() + 1) top = at.top() - height;
-  popup_->setGeometry(at.left(), top, width, height);
-  popup_->show();
-  popup_->scrollToItem(popup_->currentItem());
-}
+void StatusBarWiring::ShowPopupList(int panel) { popup_.ShowAtPanel(bar_.PanelRect(panel)); }
 
 void StatusBarWiring::ClosePopupListAndPlayNext() {
-  if (popup_) popup_->hide();
+  popup_.Hide();
   Execute(QStringLiteral("NextAction"));
 }
 

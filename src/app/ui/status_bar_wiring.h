@@ -7,19 +7,20 @@
 #include "app/status_bar_clicks.h"
 #include "app/status_panels.h"
 
-class QListWidget;
-
 namespace lorvo {
 
 class MessageSink;
+class PlayListPopup;
 class Session;
 class StatusBarPanels;
 
 class StatusBarWiring : public QObject, public StatusBarTarget {
   Q_OBJECT
  public:
-  // `sink` is where panel texts go (the bar, through the window).
-  StatusBarWiring(Session& session, StatusBarPanels& bar, MessageSink& sink, QObject* parent = nullptr);
+  // `sink` is where panel texts go (the bar, through the window); `popup` is
+  // the window's pop-up list, shown over the track panel.
+  StatusBarWiring(Session& session, StatusBarPanels& bar, MessageSink& sink, PlayListPopup& popup,
+                  QObject* parent = nullptr);
   ~StatusBarWiring() override;
 
   // What panel 1 shows, for the tray's tooltip and the title.
@@ -47,7 +48,7 @@ class StatusBarWiring : public QObject, public StatusBarTarget {
   StatusBarPanels& bar_;
   StatusPanels panels_;
   StatusBarClicks clicks_;
-  std::unique_ptr<QListWidget> popup_;
+  PlayListPopup& popup_;
 };
 
 }  // namespace lorvo

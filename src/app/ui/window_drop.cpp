@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "playlist/play_list_model.h"
 #include "playlist/shortcut_resolver.h"
 #include "playlist/track_commands.h"
 
@@ -32,6 +33,17 @@ void WindowDrop::SetAlbumArtTarget(std::function<bool(const QPoint&)> covers,
   offerAlbumArt_ = std::move(offer);
 }
 
+void WindowDrop::SetListEntriesTarget(QWidget* display, std::function<void()> playFocused) {
+  entriesTarget_ = display;
+  playFocused_ = std::move(playFocused);
+}
+
+bool WindowDrop::OnEntriesTarget(const QMimeData* data, const QPoint& at) const {
+  if (!entriesTarget_ || !data || !data->hasFormat(PlayListModel::EntriesMimeType())) return false;
+  const QWidget* under = targets_.Window->childAt(at);
+  return under && (under == entriesTarget_ || entriesTarget_->isAncestorOf(under));
+}
+
 void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& globalPosition) {
   for (QString& name : names) name = ResolveShortcut(name, QString());
   if (names.isEmpty()) return;
@@ -55,7 +67,9 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (targets_.Accepting() && !LocalFiles(drag->mimeData()).isEmpty())
+      if (OnEntriesTarget(drag->mimeData(), drag->position().toPoint()))
+        drag->acceptProposedAction();
+      else if (targets_.Accepting() && !LocalFiles(drag->mimeData()).isEmpty())
         drag->acceptProposedAction();
       else
         drag->ignore();
@@ -63,6 +77,11 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
+      if (OnEntriesTarget(drop->mimeData(), drop->position().toPoint())) {
+        drop->acceptProposedAction();
+        playFocused_();
+        return true;
+      }
       if (!targets_.Accepting()) return true;
       const QStringList names = LocalFiles(drop->mimeData());
       drop->acceptProposedAction();

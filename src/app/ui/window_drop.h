@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QMimeData;
 class QWidget;
 
 namespace lorvo {
@@ -32,14 +33,20 @@ class WindowDrop : public QObject {
   // Where a dropped file is offered as the playing track's cover instead.
   void SetAlbumArtTarget(std::function<bool(const QPoint& globalPosition)> covers,
                          std::function<void(const QString& fileName)> offer);
+  // Entries dragged from the list onto `display` play the list's focused entry.
+  void SetListEntriesTarget(QWidget* display, std::function<void()> playFocused);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool OnEntriesTarget(const QMimeData* data, const QPoint& at) const;
+
   DropTargets targets_;
   std::function<bool(const QPoint&)> coversAlbumArt_;
   std::function<void(const QString&)> offerAlbumArt_;
+  QWidget* entriesTarget_ = nullptr;
+  std::function<void()> playFocused_;
 };
 
 }  // namespace lorvo

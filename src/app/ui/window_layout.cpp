@@ -24,6 +24,7 @@
 #include "controls/osd_panel.h"
 #include "images/ui/display_picture_view.h"
 #include "input/action_catalogue.h"
+#include "playlist/ui/play_list_delegate.h"
 
 namespace lorvo {
 namespace {
@@ -110,6 +111,10 @@ void WindowLayout::ApplyAppearance() {
   list->setPalette(listColours);
   const QFont controlFont = StoredFont(values_.ControlFont, systemFont);
   list->setFont(controlFont);
+  if (parts_.SetListStyle)
+    parts_.SetListStyle({values_.ShowTrackInfo, StoredColor(values_.HotFontColor, system),
+                         StoredColor(values_.DisableFontColor, system), StoredColor(values_.SubFontColor, system)},
+                        controlFont);
   parts_.Form->statusBar()->setFont(controlFont);
 
   if (parts_.SetDisplayColor) parts_.SetDisplayColor(StoredColor(values_.DisplayColor, system));

@@ -13,6 +13,7 @@
 #include "settings/section_owner.h"
 
 class QColor;
+class QFont;
 class QLabel;
 class QMainWindow;
 class QSplitter;
@@ -24,6 +25,7 @@ namespace lorvo {
 class ActionCatalogue;
 class OsdPanel;
 struct DisplayTextStyle;
+struct ListViewStyle;
 struct Message;
 enum class Toggle;
 
@@ -36,6 +38,7 @@ struct WindowLayoutParts {
   // A row of the message table, for the changes the user makes.
   std::function<void(const Message&)> ShowMessage;
   std::function<void(const DisplayTextStyle&)> SetDisplayTextStyle;  // the lines over the display
+  std::function<void(const ListViewStyle&, const QFont&)> SetListStyle;  // the play list's items
 };
 
 class WindowLayout : public QObject, public SectionOwner<ControlSettings> {

@@ -13,9 +13,11 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QLabel>
 #include <QSet>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 
@@ -23,8 +25,11 @@
 #include "controls/up_down_edit.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
+#include "controls/popup_list_box.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
+#include "playlist/play_list_model.h"
+#include "playlist/ui/play_list_view.h"
 #include "playlist/ui/search_dialog.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
@@ -50,7 +55,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"PopupListBoxAction", kPlayListWindow},
     {"AddressExecuteAction", kPlayListWindow},
     {"AddressBoxRecycleFileAction", kPlayListWindow},
     {"AddressBoxCopyFileAction", kPlayListWindow},
@@ -62,9 +66,6 @@ constexpr Awaited kAwaited[] = {
     {"SubBoxRecycleFileAction", kPlayListWindow},
     {"SubBoxCopyFileAction", kPlayListWindow},
     {"SubBoxPropertyFileAction", kPlayListWindow},
-    {"ListBoxCutAction", kPlayListWindow},
-    {"ListBoxClipAction", kPlayListWindow},
-    {"ListBoxDeleteAction", kPlayListWindow},
     {"WheelListBoxAction", kMouseAndTray},
     {"AddressBarAction", kFurniture},
     {"TimeBarAction", kFurniture},
@@ -138,9 +139,9 @@ class FormActionsTest : public ::testing::Test {
     ASSERT_TRUE(test::WaitFor([this] { return form->Ready(); }, 30000));
   }
 
-  // The play list's view: the list widget beside the display.
-  QListWidget* ListBox() const {
-    for (QListWidget* list : form->findChildren<QListWidget*>())
+  // The play list's view beside the display.
+  PlayListView* ListBox() const {
+    for (PlayListView* list : form->findChildren<PlayListView*>())
       if (qobject_cast<QSplitter*>(list->parentWidget())) return list;
     return nullptr;
   }
@@ -159,6 +160,21 @@ class FormActionsTest : public ::testing::Test {
   void Record(std::initializer_list<const char*> names) {
     for (const char* name : names)
       form->Actions().SetHandler(QLatin1String(name), [this](QAction* sender) { ran << sender->objectName(); });
+  }
+
+  // Files named name0 … as entries of the list, through the paste action.
+  QStringList PasteFiles(int count, PlayListView* list) {
+    QStringList names;
+    for (int i = 0; i < count; ++i) names << folder.Write(QStringLiteral("name%1.mp3").arg(i, 2, 10, QChar(u'0')), "x");
+    QGuiApplication::clipboard()->setText(names.join(u'\n'));
+    EXPECT_TRUE(form->Actions().Execute(u"ListBoxPasteAction"));
+    EXPECT_EQ(list->Model().rowCount(), count);
+    return names;
+  }
+  void Select(PlayListView* list, std::initializer_list<int> rows) {
+    list->clearSelection();
+    for (const int row : rows) list->selectionModel()->select(list->Model().index(row), QItemSelectionModel::Select);
+    list->selectionModel()->setCurrentIndex(list->Model().index(*rows.begin()), QItemSelectionModel::NoUpdate);
   }
 
   test::TempFolder folder;
@@ -243,7 +259,7 @@ TEST_F(FormActionsTest, SpaceOnAnEmptyStartAsksForAnAddress) {
 TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
   // Return is both the list box's "play" and the window's wheel list.
   Record({"ListBoxOpenAction", "WheelListBoxAction"});
-  QListWidget* list = ListBox();
+  PlayListView* list = ListBox();
   ASSERT_TRUE(list);
   if (!list->isVisible()) EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
   Focus(list);
@@ -267,9 +283,9 @@ TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
   QGuiApplication::clipboard()->setText(names.join(u'\n'));
   ActionCatalogue& actions = form->Actions();
   ASSERT_TRUE(actions.Execute(u"ListBoxPasteAction"));
-  QListWidget* list = ListBox();
+  PlayListView* list = ListBox();
   ASSERT_TRUE(list);
-  ASSERT_TRUE(test::WaitFor([list] { return list->count() == 3; }, 10000));
+  ASSERT_TRUE(test::WaitFor([list] { return list->Model().rowCount() == 3; }, 10000));
 
   const auto answer = [](const char* text, int mode) {
     QTimer::singleShot(0, [text, mode] {
@@ -283,17 +299,110 @@ TEST_F(FormActionsTest, TheSearchDialogSelectsThenExtractsTheMatches) {
   const auto* bar = form->findChild<StatusBarPanels*>();
   answer("red", 1);  // select every match
   ASSERT_TRUE(actions.Execute(u"SearchAction"));
-  QList<int> rows;
-  for (const QListWidgetItem* item : list->selectedItems()) rows << list->row(item);
-  std::sort(rows.begin(), rows.end());
-  EXPECT_EQ(rows, (QList<int>{0, 2}));
+  EXPECT_EQ(list->SelectedRows(), (QList<int>{0, 2}));
   EXPECT_EQ(bar->PanelText(0), QStringLiteral("検索: 2個見つかりました"));
 
   answer("RED", 2);  // extract, case folded
   ASSERT_TRUE(actions.Execute(u"SearchAction"));
-  ASSERT_EQ(list->count(), 2);
+  ASSERT_EQ(list->Model().rowCount(), 2);
   EXPECT_EQ(bar->PanelText(0), QStringLiteral("抽出: 2個見つかりました"));
   EXPECT_EQ(form->ModalDepth(), 0);
+}
+
+TEST_F(FormActionsTest, CopyCutAndDeleteActOnTheSelectedEntries) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  const QStringList names = PasteFiles(5, list);
+  ActionCatalogue& actions = form->Actions();
+  Select(list, {1, 2});
+  ASSERT_TRUE(actions.Execute(u"ListBoxClipAction"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), names[1] + u'\n' + names[2]);
+  EXPECT_EQ(list->Model().rowCount(), 5);
+
+  // The item that took the first deleted place is selected.
+  ASSERT_TRUE(actions.Execute(u"ListBoxDeleteAction"));
+  ASSERT_EQ(list->Model().rowCount(), 3);
+  EXPECT_EQ(list->Model().index(1).data(PlayListModel::TrackTextRole).toString(), names[3]);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{1});
+
+  // Cutting the last entry copies it and selects the new last one.
+  Select(list, {2});
+  ASSERT_TRUE(actions.Execute(u"ListBoxCutAction"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), names[4]);
+  ASSERT_EQ(list->Model().rowCount(), 2);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{1});
+
+  // Cut away everything: the pop-up list has nothing to show.
+  ASSERT_TRUE(actions.Execute(u"ListBoxSelectAllAction"));
+  ASSERT_TRUE(actions.Execute(u"ListBoxCutAction"));
+  EXPECT_EQ(list->Model().rowCount(), 0);
+  EXPECT_FALSE(actions.Find(u"PopupListBoxAction")->isEnabled());
+}
+
+TEST_F(FormActionsTest, ThePopupListShowsTheCurrentEntryMidwayAndPlaysTheChosenOne) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  if (!list->isVisible()) {
+    EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  }
+  ActionCatalogue& actions = form->Actions();
+  EXPECT_FALSE(actions.Find(u"PopupListBoxAction")->isEnabled()) << "an empty list has no pop-up";
+  PasteFiles(50, list);
+  EXPECT_TRUE(actions.Find(u"PopupListBoxAction")->isEnabled());
+  Select(list, {30});
+  ASSERT_TRUE(actions.Execute(u"ListBoxOpenAction"));
+  const auto* bar = form->findChild<StatusBarPanels*>();
+  ASSERT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("31/50"); }, 10000))
+      << bar->PanelText(2).toStdString();
+
+  ASSERT_TRUE(actions.Execute(u"PopupListBoxAction"));
+  TPopupListBox* popup = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<TPopupListBox*>(widget)) popup = found;
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(popup->isVisible());
+  EXPECT_EQ(popup->width(), 300);
+  EXPECT_EQ(popup->RowCount(), 20);
+  EXPECT_EQ(popup->currentIndex().row(), 30);
+  EXPECT_EQ(popup->verticalScrollBar()->value(), 20) << "the current entry in the middle";
+  EXPECT_TRUE(popup->RepeatSelect());
+  EXPECT_FALSE(popup->MouseTracking());
+
+  // The keys pressed in the window move it; Enter plays and hides it.
+  Focus(list);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(popup->currentIndex().row(), 32);
+  EXPECT_EQ(list->SelectedRows(), QList<int>{30}) << "the list box itself never saw the keys";
+  Press(Qt::Key_Return);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("33/50"); }, 10000))
+      << bar->PanelText(2).toStdString();
+}
+
+// Resting on an item's text shows the track's own hint below the pointer;
+// beside the text there is none.
+TEST_F(FormActionsTest, TheListShowsTheTracksHintOverAnItemsText) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  if (!list->isVisible()) {
+    EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  }
+  PasteFiles(1, list);
+  const auto rest = [list](const QPoint& at) {
+    QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &help);
+    return list->ShownHint();
+  };
+  const QRect text = list->TextRect(0);
+  ASSERT_TRUE(text.isValid());
+  const QPoint onText = text.center();
+  QLabel* hint = rest(onText);
+  ASSERT_TRUE(hint);
+  EXPECT_TRUE(hint->text().startsWith(QStringLiteral("名前: name00"))) << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().contains(QStringLiteral("\n場所: "))) << hint->text().toStdString();
+  EXPECT_EQ(hint->pos(), list->viewport()->mapToGlobal(onText) + QPoint(0, 20));
+  EXPECT_EQ(rest(QPoint(list->viewport()->width() - 3, onText.y())), nullptr);
 }
 
 }  // namespace

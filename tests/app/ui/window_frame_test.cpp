@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 #include <QListWidget>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,6 +22,7 @@
 #include "app/session.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
+#include "playlist/play_list_model.h"
 #include "app/ui/window_states.h"
 #include "controls/osd_panel.h"
 #include "engine/fake_backend.h"
@@ -411,6 +414,33 @@ TEST_F(WindowFrameTest, AFileDroppedOnTheCoverIsOfferedAsTheCoverAlone) {
   drop.Drop({a}, display, QPoint(5, 5));
   EXPECT_EQ(offered.size(), 1);
   EXPECT_EQ(session->List().PlayFileName(), a);
+}
+
+// Entries dragged out of the list play the list's focused entry when they
+// land on the display, and are refused elsewhere in the window.
+TEST_F(WindowFrameTest, ListEntriesDroppedOnTheDisplayPlayTheFocusedEntry) {
+  Make();
+  form->resize(600, 400);
+  ShowAndStart();
+  int played = 0;
+  frame->Drop().SetListEntriesTarget(display, [&played] { ++played; });
+  QMimeData data;
+  data.setData(PlayListModel::EntriesMimeType(), QByteArrayLiteral("/music/a.mp3"));
+  const auto drop = [&](QWidget* over) {
+    const QPoint at = over->mapTo(form.get(), over->rect().center());
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &dropped);
+    return true;
+  };
+  ASSERT_TRUE(display->isVisible());
+  EXPECT_TRUE(drop(display));
+  EXPECT_EQ(played, 1);
+  form->statusBar()->show();
+  EXPECT_FALSE(drop(form->statusBar()));
+  EXPECT_EQ(played, 1);
 }
 
 // Receives the addresses the help command hands to the desktop.
