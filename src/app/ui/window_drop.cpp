@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "playlist/address_text.h"
 #include "playlist/shortcut_resolver.h"
 #include "playlist/track_commands.h"
 
@@ -17,6 +18,11 @@ QStringList LocalFiles(const QMimeData* data) {
   for (const QUrl& url : data->urls())
     if (url.isLocalFile()) names << url.toLocalFile();
   return names;
+}
+
+// The track text the address image carries; empty for other drags.
+QString AddressText(const QMimeData* data) {
+  return data ? QString::fromUtf8(data->data(QLatin1String(kAddressMime))) : QString();
 }
 
 }  // namespace
@@ -32,6 +38,19 @@ void WindowDrop::SetAlbumArtTarget(std::function<bool(const QPoint&)> covers,
   offerAlbumArt_ = std::move(offer);
 }
 
+bool WindowDrop::OnList(const QWidget* target) const {
+  return target && (target == targets_.List || targets_.List->isAncestorOf(target));
+}
+
+void WindowDrop::DropAddress(const QString& text, const QWidget* target) {
+  if (OnList(target)) {
+    targets_.Commands().AddAddress(text);
+    return;
+  }
+  targets_.ForceForeground();
+  targets_.Commands().OpenAddress(text);
+}
+
 void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& globalPosition) {
   for (QString& name : names) name = ResolveShortcut(name, QString());
   if (names.isEmpty()) return;
@@ -39,8 +58,7 @@ void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& gl
     offerAlbumArt_(names.first());
     return;
   }
-  const bool onList = target && (target == targets_.List || targets_.List->isAncestorOf(target));
-  if (onList) {
+  if (OnList(target)) {
     // Added entries are selected; nothing starts playing.
     targets_.Commands().AddNames(names);
     return;
@@ -55,7 +73,7 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(event);
-      if (targets_.Accepting() && !LocalFiles(drag->mimeData()).isEmpty())
+      if (targets_.Accepting() && (!LocalFiles(drag->mimeData()).isEmpty() || !AddressText(drag->mimeData()).isEmpty()))
         drag->acceptProposedAction();
       else
         drag->ignore();
@@ -64,6 +82,12 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       if (!targets_.Accepting()) return true;
+      const QString address = AddressText(drop->mimeData());
+      if (!address.isEmpty()) {
+        drop->acceptProposedAction();
+        DropAddress(address, targets_.Window->childAt(drop->position().toPoint()));
+        return true;
+      }
       const QStringList names = LocalFiles(drop->mimeData());
       drop->acceptProposedAction();
       const QPoint at = drop->position().toPoint();

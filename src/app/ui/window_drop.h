@@ -1,7 +1,7 @@
 #pragma once
 // Files dropped on the main window: on the list they are added and selected;
 // anywhere else the window comes to the front and they are opened as from
-// the command line.
+// the command line. The address image's text is taken the same way.
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -29,6 +29,9 @@ class WindowDrop : public QObject {
 
   // `names` are local file names; `target` is the widget under the pointer.
   void Drop(QStringList names, const QWidget* target, const QPoint& globalPosition = {});
+  // The address image's track text: added to the list on the list, opened
+  // anywhere else.
+  void DropAddress(const QString& text, const QWidget* target);
   // Where a dropped file is offered as the playing track's cover instead.
   void SetAlbumArtTarget(std::function<bool(const QPoint& globalPosition)> covers,
                          std::function<void(const QString& fileName)> offer);
@@ -37,6 +40,8 @@ class WindowDrop : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool OnList(const QWidget* target) const;
+
   DropTargets targets_;
   std::function<bool(const QPoint&)> coversAlbumArt_;
   std::function<void(const QString&)> offerAlbumArt_;
