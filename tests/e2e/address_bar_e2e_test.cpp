@@ -37,9 +37,11 @@ TEST_F(AddressBarE2E, WordsTypedIntoTheAddressBoxSelectTheMatchingEntries) {
   EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 2個見つかりました"), 30000, from))
       << Log(player).mid(from).toStdString();
 
-  // A word nothing holds finds nothing.
+  // A search that finds something focuses the list; back in the box, a word
+  // nothing holds finds nothing.
   const qsizetype again = Log(player).size();
-  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 x")), QString());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key --clearmodifiers alt+d")), QString());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 xyz")), QString());
   EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 見つかりません"), 30000, again))
       << Log(player).mid(again).toStdString();
   EXPECT_TRUE(Exit(player));

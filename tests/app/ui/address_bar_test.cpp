@@ -195,6 +195,12 @@ TEST_F(AddressBarTest, TheFolderBoxStaysOnItsFolderWhenAnEmptySiblingIsChosen) {
   subBox->hidePopup();
   emit subBox->activated(2);
   EXPECT_TRUE(test::WaitFor([&] { return subBox->count() == 1 && subBox->Name(0) == folder.File("music/c"); }, 10000));
+
+  // Up walks to the previous folder that holds something, past the empty one.
+  subBox->setFocus();
+  QTest::keyClick(subBox, Qt::Key_Up);
+  EXPECT_TRUE(test::WaitFor([&] { return subBox->count() == 1 && subBox->Name(0) == folder.File("music/a"); }, 10000))
+      << subBox->Name(0).toStdString();
 }
 
 TEST_F(AddressBarTest, RecyclingTheAddressBoxFileDeletesItsEntryAndEmptiesTheBox) {
