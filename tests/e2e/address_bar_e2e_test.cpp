@@ -44,7 +44,12 @@ TEST_F(AddressBarE2E, WordsTypedIntoTheAddressBoxSelectTheMatchingEntries) {
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 xyz")), QString());
   EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 見つかりません"), 30000, again))
       << Log(player).mid(again).toStdString();
-  EXPECT_TRUE(Exit(player));
+
+  // The drop-down's mode is a setting the next run starts with.
+  ASSERT_EQ(RunSender({QStringLiteral("/AddressPlaylistModeAction")}), 0);
+  EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: プレイリストモード"), 10000)) << Log(player).toStdString();
+  ASSERT_TRUE(Exit(player));
+  EXPECT_TRUE(Settings().contains("AddressMode=2")) << Settings().toStdString();
 }
 
 }  // namespace
