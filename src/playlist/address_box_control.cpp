@@ -39,7 +39,8 @@ AddressBoxControl::AddressBoxControl(AddressBoxParts parts, BoxFilePorts files, 
   searchTimer_.setSingleShot(true);
   searchTimer_.setInterval(kSearchDelayMs);
   connect(&searchTimer_, &QTimer::timeout, this, [this] {
-    if (searchMode_) parts_.Search.AddressSearch(view_.Text(), ListSearch::AddressKind::Typed);
+    if (searchMode_)
+      view_.KeepFocus([this] { parts_.Search.AddressSearch(view_.Text(), ListSearch::AddressKind::Typed); });
   });
   ActionCatalogue& actions = parts_.Actions;
   actions.SetHandlers(*this, kRows);

@@ -31,6 +31,9 @@ class AddressBoxView {
   virtual void SetText(const QString& text) = 0;
   // `fileName` is the file whose icon AddressImage::File shows.
   virtual void ShowImage(AddressImage image, const QString& fileName) = 0;
+  // Runs `search` and gives the focus back to the box when it had it, so a
+  // search that focuses the list does not take the rest of the typing.
+  virtual void KeepFocus(const std::function<void()>& search) = 0;
 };
 
 struct AddressBoxParts {

@@ -30,20 +30,33 @@ TEST_F(AddressBarE2E, WordsTypedIntoTheAddressBoxSelectTheMatchingEntries) {
   }, 60000));
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("windowactivate --sync ") + window), QString());
 
-  // Alt+D moves the focus to the address box; typing searches once the typing pauses.
-  const qsizetype from = Log(player).size();
+  // Alt+D moves the focus to the address box; typing searches once the
+  // typing pauses, and the focus stays in the box for the next keys.
+  qsizetype from = Log(player).size();
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key --clearmodifiers alt+d")), QString());
-  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 red")), QString());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 re")), QString());
+  EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 3個見つかりました"), 30000, from))
+      << Log(player).mid(from).toStdString();
+  from = Log(player).size();
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type d")), QString());
   EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 2個見つかりました"), 30000, from))
       << Log(player).mid(from).toStdString();
 
-  // A search that finds something focuses the list; back in the box, a word
-  // nothing holds finds nothing.
-  const qsizetype again = Log(player).size();
+  // Back in the box (Alt+D selects its text), a word nothing holds finds nothing.
+  from = Log(player).size();
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key --clearmodifiers alt+d")), QString());
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 30 xyz")), QString());
-  EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 見つかりません"), 30000, again))
-      << Log(player).mid(again).toStdString();
+  EXPECT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 検索: 見つかりません"), 30000, from))
+      << Log(player).mid(from).toStdString();
+
+  // A path opens with Enter.
+  from = Log(player).size();
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key --clearmodifiers alt+d")), QString());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("type --delay 10 ") + media_ + QStringLiteral("music/blue.mp3")),
+            QString());
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key Escape Return")), QString());
+  EXPECT_TRUE(WaitForLog(player, QStringLiteral("opening: ") + media_ + QStringLiteral("music/blue.mp3"), 30000, from))
+      << Log(player).mid(from).toStdString();
 
   // The drop-down's mode is a setting the next run starts with.
   ASSERT_EQ(RunSender({QStringLiteral("/AddressPlaylistModeAction")}), 0);

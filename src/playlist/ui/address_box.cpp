@@ -174,6 +174,17 @@ void AddressBox::ShowImage(AddressImage image, const QString& fileName) {
   image_->Show(image, ImageIcon(image, fileName, *this));
 }
 
+bool AddressBox::HasFocus() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == this || isAncestorOf(focus));
+}
+
+void AddressBox::KeepFocus(const std::function<void()>& search) {
+  const bool focused = HasFocus();
+  search();
+  if (focused && !HasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
 void AddressBox::SetItems(AddressDropDown items) {
   const QString text = Text();
   const QSignalBlocker blocker(this);
@@ -210,23 +221,32 @@ bool AddressBox::Dropped(QDropEvent* event) {
   return true;
 }
 
+bool AddressBox::KeyPressed(const QKeyEvent& key) {
+  if (!control_ || (key.modifiers() & ~Qt::KeypadModifier)) return false;
+  switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: control_->Execute(); return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (count() > 1) SetItems({});
+      control_->Step(key.key() == Qt::Key_Up);
+      return true;
+    default: return false;
+  }
+}
+
+void AddressBox::keyPressEvent(QKeyEvent* event) {
+  if (!KeyPressed(*event)) QComboBox::keyPressEvent(event);
+}
+
 bool AddressBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched != lineEdit() || !control_) return QComboBox::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (key->modifiers() & ~Qt::KeypadModifier) break;
-      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        control_->Execute();
-        return true;
-      }
-      if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-        if (count() > 1) SetItems({});
-        control_->Step(key->key() == Qt::Key_Up);
-        return true;
-      }
+    // The box passes its keys on to its edit field; keys sent to the field
+    // itself (an input method, a test) come here.
+    case QEvent::KeyPress:
+      if (KeyPressed(*static_cast<QKeyEvent*>(event))) return true;
       break;
-    }
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:

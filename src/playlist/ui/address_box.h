@@ -53,17 +53,22 @@ class AddressBox : public QComboBox, public AddressBoxView {
   QString Text() const override;
   void SetText(const QString& text) override;
   void ShowImage(AddressImage image, const QString& fileName) override;
+  void KeepFocus(const std::function<void()>& search) override;
 
   void showPopup() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   // Empties the drop-down, keeping the text.
   void SetItems(AddressDropDown items);
   bool Dropped(QDropEvent* event);
+  // Enter, Up and Down; false for keys the box handles as any combo box.
+  bool KeyPressed(const QKeyEvent& key);
+  bool HasFocus() const;
 
   AddressBoxControl* control_ = nullptr;
   AddressImageLabel* image_ = nullptr;

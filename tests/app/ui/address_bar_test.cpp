@@ -83,11 +83,20 @@ class AddressBarTest : public ::testing::Test {
     EXPECT_TRUE(test::WaitFor([&] { return ListView()->model()->rowCount() == files.size(); }, 10000));
     return files;
   }
+  // Keys go where the application sends them: to the focused box.
+  QWidget* Focused() const { return QApplication::focusWidget(); }
+  bool BoxFocused() const { return Focused() && (Focused() == box || box->isAncestorOf(Focused())); }
+  // Dialogs and pop-ups that were open may have taken the window's activation.
+  void FocusBox() {
+    QApplication::setActiveWindow(form.get());
+    box->setFocus();
+    ASSERT_TRUE(test::WaitFor([this] { return BoxFocused(); }, 5000));
+  }
   void Type(const QString& text) {
-    box->lineEdit()->setFocus();
+    FocusBox();
     box->lineEdit()->selectAll();
-    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-    QTest::keyClicks(box->lineEdit(), text);
+    QTest::keyClick(Focused(), Qt::Key_Backspace);
+    QTest::keyClicks(Focused(), text);
   }
   // Answers the next message box with `button`, keeping its text.
   void Answer(QMessageBox::StandardButton button) {
@@ -134,10 +143,18 @@ TEST_F(AddressBarTest, TypingAWordSearchesAfterTheTimerAndAPathSwitchesToOpening
   QTest::qWait(300);
   EXPECT_EQ(Status(), QStringLiteral("検索: 2個見つかりました"));
 
+  // A search while typing leaves the focus in the box for the next keys.
+  Type(QStringLiteral("bl"));
+  ASSERT_TRUE(test::WaitFor([this] { return Status() == QStringLiteral("検索: 1個見つかりました"); }, 5000));
+  EXPECT_EQ(SelectedRows(), QList<int>{1});
+  EXPECT_TRUE(BoxFocused());
+  QTest::keyClick(Focused(), Qt::Key_U);
+  EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("blu"));
+
   // Back to words, then Enter searches at once.
   Type(QStringLiteral("blue"));
   EXPECT_EQ(box->ImageLabel().Image(), AddressImage::Search);
-  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(Focused(), Qt::Key_Return);
   EXPECT_EQ(SelectedRows(), QList<int>{1});
   EXPECT_EQ(box->lineEdit()->text(), QStringLiteral("blue"));
 }
@@ -164,8 +181,8 @@ TEST_F(AddressBarTest, PlayListModeOffersTheListWithTheCurrentEntrySelectedAndCh
   EXPECT_TRUE(test::WaitFor([&] { return box->lineEdit()->text() == files[2]; }, 10000));
 
   // Down steps to the next entry, wrapping.
-  box->lineEdit()->setFocus();
-  QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+  FocusBox();
+  QTest::keyClick(Focused(), Qt::Key_Down);
   EXPECT_TRUE(test::WaitFor([&] { return box->lineEdit()->text() == files[0]; }, 10000))
       << box->lineEdit()->text().toStdString();
 }
@@ -176,7 +193,7 @@ TEST_F(AddressBarTest, TheFolderBoxStaysOnItsFolderWhenAnEmptySiblingIsChosen) {
   folder.Write(QStringLiteral("music/c/2.mp3"), "x");
   // Enter opens the path the box holds.
   Type(folder.File("music/a"));
-  QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+  QTest::keyClick(Focused(), Qt::Key_Return);
   ASSERT_TRUE(test::WaitFor([&] { return subBox->count() == 1 && subBox->Name(0) == folder.File("music/a"); }, 10000));
   EXPECT_EQ(subBox->toolTip(), QStringLiteral("再生元: ") + folder.File("music/a"));
 
