@@ -46,9 +46,9 @@ AddressBoxControl::AddressBoxControl(AddressBoxParts parts, BoxFilePorts files, 
   actions.SetHandlers(*this, kRows);
   for (uint8_t mode = 0; mode < std::size(kModeActions); ++mode)
     actions.SetHandler(QLatin1String(kModeActions[mode]), [this, mode](QAction*) { SetAddressMode(mode); });
-  if (QAction* chosen = actions.Find(QLatin1String(kModeActions[std::min<size_t>(
-          parts_.Settings.AddressMode, std::size(kModeActions) - 1)])))
-    actions.SetChecked(chosen, true);
+  // A stored mode outside the group is read as mode 0, as the drop-down reads it.
+  const uint8_t mode = parts_.Settings.AddressMode < std::size(kModeActions) ? parts_.Settings.AddressMode : 0;
+  if (QAction* chosen = actions.Find(QLatin1String(kModeActions[mode]))) actions.SetChecked(chosen, true);
   Refresh();
 }
 
