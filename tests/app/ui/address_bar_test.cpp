@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -261,6 +262,25 @@ TEST_F(AddressBarTest, DroppedTextsAreShownByTheAddressBoxAndOpenedByTheFolderBo
   EXPECT_TRUE(test::WaitFor([&] { return box->lineEdit()->text() == a; }, 10000));
   Drop(subBox, QLatin1String(kAddressMime), b);
   EXPECT_TRUE(test::WaitFor([&] { return box->lineEdit()->text() == b; }, 10000));
+}
+
+TEST_F(AddressBarTest, AClickOnTheImageRunsWhatItShowsAndOnlyAFileIsDragged) {
+  QStringList ran;
+  for (const char* name : {"SearchAction", "OpenFileAction"})
+    form->Actions().SetHandler(QLatin1String(name), [&ran](QAction* sender) { ran << sender->objectName(); });
+  AddressImageLabel& image = box->ImageLabel();
+  QTest::mouseClick(&image, Qt::LeftButton);
+  Load({"red.mp3"});  // searching needs entries
+  Type(QStringLiteral("red"));
+  QTest::mouseClick(&image, Qt::LeftButton);
+  EXPECT_EQ(ran, (QStringList{QStringLiteral("OpenFileAction"), QStringLiteral("SearchAction")}));
+  EXPECT_TRUE(form->findChild<AddressBoxControl*>()->DragText().isEmpty());
+
+  // A file's icon runs nothing; it is what a drag carries.
+  Type(QStringLiteral("/m/a.mp3"));
+  QTest::mouseClick(&image, Qt::LeftButton);
+  EXPECT_EQ(ran.size(), 2);
+  EXPECT_EQ(form->findChild<AddressBoxControl*>()->DragText(), QStringLiteral("/m/a.mp3"));
 }
 
 TEST_F(AddressBarTest, TheFocusActionsMoveTheFocusToTheBoxes) {
