@@ -32,13 +32,13 @@ AddressBarWindow::AddressBarWindow(Session& session, WindowPorts& ports, MainMen
                                    QMainWindow& form)
     : QObject(&form), fileManager_(std::make_unique<FileManager>(QDBusConnection::sessionBus())) {
   form.addToolBarBreak();
-  bar_ = form.addToolBar(QStringLiteral("AddressBar"));
-  bar_->setObjectName(QStringLiteral("AddressBar"));
-  bar_->setMovable(false);
-  address_ = new AddressBox(bar_);
-  subBox_ = new SubBox(bar_);
-  bar_->addWidget(address_);
-  bar_->addWidget(subBox_);
+  QToolBar* bar = form.addToolBar(QStringLiteral("AddressBar"));
+  bar->setObjectName(QStringLiteral("AddressBar"));
+  bar->setMovable(false);
+  address_ = new AddressBox(bar);
+  subBox_ = new SubBox(bar);
+  bar->addWidget(address_);
+  bar->addWidget(subBox_);
 
   FileManager& fileManager = *fileManager_;
   const auto files = [&ports, &fileManager] {
@@ -75,7 +75,7 @@ AddressBarWindow::AddressBarWindow(Session& session, WindowPorts& ports, MainMen
   // The keys of each box's menu come first while the box has the focus.
   menus.AttachContextMenu(&address_->ImageLabel(), QStringLiteral("AddressImageMenu"));
   menus.AttachContextMenu(subBox_, QStringLiteral("SubBoxMenu"));
-  menus.AttachContextMenu(bar_, QStringLiteral("AddressBarMenu"));
+  menus.AttachContextMenu(bar, QStringLiteral("AddressBarMenu"));
   keys.SetContextMenu(address_, menus.Menu(QStringLiteral("AddressImageMenu")));
   keys.SetContextMenu(subBox_, menus.Menu(QStringLiteral("SubBoxMenu")));
   WireSession(session);

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QMainWindow;
-class QToolBar;
 
 namespace lorvo {
 
@@ -33,14 +32,9 @@ class AddressBarWindow : public QObject {
                    ListSearch& search, SearchActions& searchActions, std::function<void(const Message&)> showMessage, QMainWindow& form);
   ~AddressBarWindow() override;
 
-  AddressBox& Address() const { return *address_; }
-  SubBox& Folder() const { return *subBox_; }
-  AddressBoxControl& AddressControl() const { return *addressControl_; }
-
  private:
   void WireSession(Session& session);
 
-  QToolBar* bar_ = nullptr;
   AddressBox* address_ = nullptr;
   SubBox* subBox_ = nullptr;
   std::unique_ptr<FileManager> fileManager_;

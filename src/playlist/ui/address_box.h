@@ -8,8 +8,6 @@
 
 #include "playlist/address_box_control.h"
 
-class QAbstractListModel;
-
 namespace lorvo {
 
 class AddressItemsModel;
@@ -46,8 +44,6 @@ class AddressBox : public QComboBox, public AddressBoxView {
   // The control follows the box from here on.
   void Bind(AddressBoxControl& control);
   AddressImageLabel& ImageLabel() const { return *image_; }
-  // The items the drop-down showed last.
-  const AddressDropDown& Items() const { return items_; }
 
   // AddressBoxView
   QString Text() const override;
@@ -63,7 +59,7 @@ class AddressBox : public QComboBox, public AddressBoxView {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  // Empties the drop-down, keeping the text.
+  // The drop-down's items, the current one selected; the text stays.
   void SetItems(AddressDropDown items);
   bool Dropped(QDropEvent* event);
   // Enter, Up and Down; false for keys the box handles as any combo box.
