@@ -28,6 +28,8 @@ SubBoxControl::SubBoxControl(SubBoxParts parts, BoxFilePorts files)
   ShowListSource(QString());
 }
 
+bool SubBoxControl::ShowExt() const { return parts_.List.Settings().ShowExt; }
+
 QString SubBoxControl::Hint() const {
   return text_.isEmpty() ? QStringLiteral("再生元") : QStringLiteral("再生元: ") + text_;
 }

@@ -37,6 +37,8 @@ class SubBoxControl {
   SubBoxControl& operator=(const SubBoxControl&) = delete;
 
   const QString& Text() const { return text_; }
+  // Whether item captions show extensions (ShowExt).
+  bool ShowExt() const;
   // "再生元: " and the text, or "再生元" alone.
   QString Hint() const;
   // ShowListSource; the actions on the text are enabled only with one.

@@ -52,8 +52,9 @@ void SubBox::Fill(const QStringList& names, int selected) {
   const QSignalBlocker blocker(this);
   clear();
   const QFileIconProvider icons;
+  const bool showExt = !control_ || control_->ShowExt();
   for (const QString& name : names)
-    addItem(icons.icon(QFileInfo(name)), MakeTrackCaption(name, true, ExtensionMode::DropForExistingFile), name);
+    addItem(icons.icon(QFileInfo(name)), MakeTrackCaption(name, showExt, ExtensionMode::DropForExistingFile), name);
   setCurrentIndex(selected);
 }
 
