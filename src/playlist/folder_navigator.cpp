@@ -23,34 +23,40 @@ QString FolderNavigator::ParentFolder(const QString& listSource) {
   return ParentOf(base);
 }
 
-QString FolderNavigator::Step(const QStringList& names, const QString& candidate, bool next) const {
-  if (names.isEmpty()) return {};
+QStringList FolderNavigator::Sorted(const QStringList& names) const {
   TFileList items;
   for (const QString& name : names) items.append({name, 0});
   TXpSortList sorted(std::move(items), compareMode_);
   sorted.Sort();
-  const TFileList& order = sorted.Items();
-  qsizetype index = -1;
-  for (qsizetype i = 0; i < order.size() && index < 0; ++i)
-    if (SameFileName(order[i].Text, candidate)) index = i;
-  const qsizetype count = order.size();
-  if (next) return order[index + 1 < count ? index + 1 : 0].Text;
-  return order[index > 0 ? index - 1 : count - 1].Text;
+  QStringList order;
+  order.reserve(names.size());
+  for (const TrackEntry& item : sorted.Items()) order << item.Text;
+  return order;
 }
 
-QString FolderNavigator::SiblingFolder(const QString& candidate, bool next) const {
+QString FolderNavigator::Step(const QStringList& order, const QString& candidate, bool next) {
+  if (order.isEmpty()) return {};
+  qsizetype index = -1;
+  for (qsizetype i = 0; i < order.size() && index < 0; ++i)
+    if (SameFileName(order[i], candidate)) index = i;
+  const qsizetype count = order.size();
+  if (next) return order[index + 1 < count ? index + 1 : 0];
+  return order[index > 0 ? index - 1 : count - 1];
+}
+
+QStringList FolderNavigator::SiblingFolders(const QString& candidate) const {
   const QString self = WithoutTrailingDelimiter(candidate);
-  if (self == u"/") return self;
+  if (self == u"/") return {self};
   QDir::Filters filters = QDir::Dirs | QDir::NoDotAndDotDot;
   if (IsHiddenName(self)) filters |= QDir::Hidden;
   const QString parent = ParentOf(self);
   QStringList names;
   for (const QString& name : QDir(parent).entryList(filters, QDir::Unsorted))
     names.append(WithTrailingDelimiter(parent) + name);
-  return Step(names, self, next);
+  return Sorted(names);
 }
 
-QString FolderNavigator::SiblingPlayList(const QString& candidate, bool next) const {
+QStringList FolderNavigator::SiblingPlayLists(const QString& candidate) const {
   QDir::Filters filters = QDir::Files | QDir::NoDotAndDotDot;
   if (IsHiddenName(candidate)) filters |= QDir::Hidden;
   const QString parent = ParentOf(candidate);
@@ -58,7 +64,15 @@ QString FolderNavigator::SiblingPlayList(const QString& candidate, bool next) co
   QStringList names;
   for (const QString& name : QDir(parent).entryList(filters, QDir::Unsorted))
     if (playListExt.isEmpty() || FileTypes::HasExt(name, playListExt)) names.append(WithTrailingDelimiter(parent) + name);
-  return Step(names, candidate, next);
+  return Sorted(names);
+}
+
+QString FolderNavigator::SiblingFolder(const QString& candidate, bool next) const {
+  return Step(SiblingFolders(candidate), WithoutTrailingDelimiter(candidate), next);
+}
+
+QString FolderNavigator::SiblingPlayList(const QString& candidate, bool next) const {
+  return Step(SiblingPlayLists(candidate), candidate, next);
 }
 
 void FolderNavigator::OpenSibling(const QString& listSource, bool next, const OpenFunction& open) const {

@@ -28,6 +28,10 @@ class FolderNavigator {
   // folder is its own only sibling.
   QString SiblingFolder(const QString& candidate, bool next) const;
   QString SiblingPlayList(const QString& candidate, bool next) const;
+  // All of those siblings, the candidate among them, in name order (the
+  // folder box's drop-down).
+  QStringList SiblingFolders(const QString& candidate) const;
+  QStringList SiblingPlayLists(const QString& candidate) const;
 
   // Walks from the list's source to the first sibling that opens, passing
   // over siblings that hold nothing playable; stops when it comes back to the
@@ -35,7 +39,8 @@ class FolderNavigator {
   void OpenSibling(const QString& listSource, bool next, const OpenFunction& open) const;
 
  private:
-  QString Step(const QStringList& names, const QString& candidate, bool next) const;
+  QStringList Sorted(const QStringList& names) const;
+  static QString Step(const QStringList& order, const QString& candidate, bool next);
 
   const FileTypes& types_;
   const uint8_t& compareMode_;

@@ -25,15 +25,17 @@ SearchActions::SearchActions(ActionCatalogue& actions, GeneralSettings& settings
 
 void SearchActions::Search() {
   if (dialogShown_) return;
+  const std::optional<QString> boxText = addressBox_ ? addressBox_->SearchText() : std::nullopt;
   const SearchDialogValues shown{settings_.SearchTarget, settings_.SearchMode,     settings_.SearchPrev,
                                  settings_.SearchTop,    settings_.SearchMatchCase, settings_.SearchMatchByte,
-                                 history_.Strings(),     history_.Strings().value(0)};
+                                 history_.Strings(),     boxText.value_or(history_.Strings().value(0))};
   std::optional<SearchDialogValues> chosen;
   {
     const QScopedValueRollback shownWhileAsking(dialogShown_, true);
     chosen = dialog_.AskSearch(shown);
   }
   if (!chosen) return;
+  if (boxText) addressBox_->SetSearchText(chosen->Text);
   settings_.SearchTarget = chosen->Target;
   settings_.SearchMode = chosen->Mode;
   settings_.SearchPrev = chosen->Prev;

@@ -35,6 +35,16 @@ class SearchDialogPort {
   virtual std::optional<SearchDialogValues> AskSearch(const SearchDialogValues& values) = 0;
 };
 
+// The address box while it may hold words to search for.
+class AddressSearchText {
+ public:
+  virtual ~AddressSearchText() = default;
+  // The box's text in search mode; nothing when it holds something to open.
+  virtual std::optional<QString> SearchText() const = 0;
+  // The text searched for from the dialog, shown in the box.
+  virtual void SetSearchText(const QString& text) = 0;
+};
+
 class SearchActions {
  public:
   // Registers the handlers; the owner keeps this object as long as the catalogue.
@@ -42,6 +52,10 @@ class SearchActions {
                 SearchDialogPort& dialog);
   SearchActions(const SearchActions&) = delete;
   SearchActions& operator=(const SearchActions&) = delete;
+
+  // While the address box is in search mode the dialog starts from its text
+  // and gives it back the text searched for.
+  void SetAddressBox(AddressSearchText* box) { addressBox_ = box; }
 
   // A second request while the dialog is shown does nothing.
   void Search();
@@ -52,6 +66,7 @@ class SearchActions {
   SearchHistory& history_;
   ListSearch& search_;
   SearchDialogPort& dialog_;
+  AddressSearchText* addressBox_ = nullptr;
   bool dialogShown_ = false;
 };
 

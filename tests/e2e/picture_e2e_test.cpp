@@ -38,6 +38,13 @@ class PictureE2E : public test::ProgramE2E {
                           QStringLiteral("pattern=solid-color foreground-color=0xff00c000"));
   }
 
+  // The window 800x600, so its display stays taller than a 16:9 picture
+  // under the tool bar rows; `general` are keys of the General section.
+  void WriteTallWindow(const QByteArray& general = {}) const {
+    WriteSettings("[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[General]\r\n" + general +
+                  "\r\n\r\n[Control]\r\nWidth=800\r\nHeight=600\r\n");
+  }
+
   static bool Green(QRgb c) { return qGreen(c) > 150 && qRed(c) < 60 && qBlue(c) < 60; }
   // The bounding box of the green picture on the screen.
   static QRect GreenRect(const QImage& screen) {
@@ -82,7 +89,7 @@ TEST_F(PictureE2E, AnAnamorphicVideoShowsAtItsTrueShape) {
 // again at its new size.
 TEST_F(PictureE2E, ASinkDrawingItselfShowsTheSameShapeAndAPausedZoom) {
   ASSERT_FALSE(GreenClip().isEmpty());
-  WriteGeneral("RenderingMode=0\r\nVideoRenderer=2");
+  WriteTallWindow("RenderingMode=0\r\nVideoRenderer=2");
   QProcess& player = Start({QStringLiteral("green.mkv")});
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
   const auto shape = [](const QRect& r) { return r.height() > 0 ? double(r.width()) / r.height() : 0.0; };
@@ -155,6 +162,7 @@ TEST_F(PictureE2E, TheWindowFollowsThePictureWhenItsZoomChanges) {
 // held: 100 pixels up enlarge the picture by 1.005 to the 101st.
 TEST_F(PictureE2E, AZoomDragEnlargesThePictureAsThePointerGoesUp) {
   ASSERT_FALSE(GreenClip().isEmpty());
+  WriteTallWindow();
   QProcess& player = Start({QStringLiteral("green.mkv")});
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
   const QRect window = WindowRect();

@@ -75,6 +75,33 @@ TEST_F(SearchActionsTest, TheDialogsAnswerSearchesAndIsKept) {
   EXPECT_EQ(statuses, QStringList{"検索: 2個見つかりました"});
 }
 
+// The address box in search mode: the dialog opens on its words and gives
+// it the text searched for; outside search mode it is left alone.
+class FakeAddressBox : public AddressSearchText {
+ public:
+  std::optional<QString> SearchText() const override { return searching ? std::optional(text) : std::nullopt; }
+  void SetSearchText(const QString& t) override { text = t; }
+  bool searching = true;
+  QString text = "blu";
+};
+
+TEST_F(SearchActionsTest, TheAddressBoxInSearchModeLendsTheDialogItsWords) {
+  FakeAddressBox box;
+  searchActions.SetAddressBox(&box);
+  history.AddSearchString("old");
+  dialog.answer = Answer("red", SearchModeKind::SelectAll);
+  ASSERT_TRUE(Run("SearchAction"));
+  EXPECT_EQ(dialog.asked.value(0).Text, "blu");
+  EXPECT_EQ(box.text, "red");
+  EXPECT_EQ(view.selected, (QList<int>{0, 2}));
+
+  box.searching = false;
+  box.text = "/m/blue.mp3";
+  ASSERT_TRUE(Run("SearchAction"));
+  EXPECT_EQ(dialog.asked.value(1).Text, "red");
+  EXPECT_EQ(box.text, "/m/blue.mp3");
+}
+
 TEST_F(SearchActionsTest, CancelChangesNothing) {
   ASSERT_TRUE(Run("SearchAction"));
   EXPECT_EQ(dialog.asked.size(), 1);

@@ -28,6 +28,8 @@ class ListSearchWindow : public QObject, public SearchListView, public SearchDia
 
   // The search the address box runs as the user types or presses Enter.
   ListSearch& Search() { return *search_; }
+  // The search actions, which the address box joins.
+  SearchActions& Actions() { return *actions_; }
 
   // SearchListView
   int FirstSelected() const override;

@@ -31,6 +31,7 @@
 #include "app/ui/window_states.h"
 #include "app/ui/list_box_actions.h"
 #include "app/ui/list_search_window.h"
+#include "app/ui/address_bar_window.h"
 #include "app/ui/list_menu_wiring.h"
 #include "app/ui/gesture_window.h"
 #include "app/ui/list_action_window.h"
@@ -151,7 +152,7 @@ void TPlayerForm::WireActions() {
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
   new ListActionWindow(*session_, *ports_, *this, *listBox_);
   new ListBoxActions(*actions_, session_->List(), *listBox_, *popupList_, this);
-  new ListSearchWindow(
+  auto* search = new ListSearchWindow(
       *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
       [this](const QString& text) { return ports_->Confirm(text); }, *this);
 
@@ -176,6 +177,8 @@ void TPlayerForm::WireActions() {
   buttons->addWidget(volume);
   new VolumeBar(*volume, session_->Sound(), this);
   menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
+  new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
+                       [this](const Message& message) { messages_->Show(message); }, *this);
 }
 
 void TPlayerForm::WireBarDragging() {

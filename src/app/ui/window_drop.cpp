@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "playlist/address_text.h"
 #include "playlist/play_list_model.h"
 #include "playlist/shortcut_resolver.h"
 #include "playlist/track_commands.h"
@@ -18,6 +19,11 @@ QStringList LocalFiles(const QMimeData* data) {
   for (const QUrl& url : data->urls())
     if (url.isLocalFile()) names << url.toLocalFile();
   return names;
+}
+
+// The track text the address image carries; empty for other drags.
+QString AddressText(const QMimeData* data) {
+  return data ? QString::fromUtf8(data->data(QLatin1String(kAddressMime))) : QString();
 }
 
 }  // namespace
@@ -44,6 +50,19 @@ bool WindowDrop::OnEntriesTarget(const QMimeData* data, const QPoint& at) const 
   return under && (under == entriesTarget_ || entriesTarget_->isAncestorOf(under));
 }
 
+bool WindowDrop::OnList(const QWidget* target) const {
+  return target && (target == targets_.List || targets_.List->isAncestorOf(target));
+}
+
+void WindowDrop::DropAddress(const QString& text, const QWidget* target) {
+  if (OnList(target)) {
+    targets_.Commands().AddAddress(text);
+    return;
+  }
+  targets_.ForceForeground();
+  targets_.Commands().OpenAddress(text);
+}
+
 void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& globalPosition) {
   for (QString& name : names) name = ResolveShortcut(name, QString());
   if (names.isEmpty()) return;
@@ -51,8 +70,7 @@ void WindowDrop::Drop(QStringList names, const QWidget* target, const QPoint& gl
     offerAlbumArt_(names.first());
     return;
   }
-  const bool onList = target && (target == targets_.List || targets_.List->isAncestorOf(target));
-  if (onList) {
+  if (OnList(target)) {
     // Added entries are selected; nothing starts playing.
     targets_.Commands().AddNames(names);
     return;
@@ -69,7 +87,7 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
       auto* drag = static_cast<QDropEvent*>(event);
       if (OnEntriesTarget(drag->mimeData(), drag->position().toPoint()))
         drag->acceptProposedAction();
-      else if (targets_.Accepting() && !LocalFiles(drag->mimeData()).isEmpty())
+      else if (targets_.Accepting() && (!LocalFiles(drag->mimeData()).isEmpty() || !AddressText(drag->mimeData()).isEmpty()))
         drag->acceptProposedAction();
       else
         drag->ignore();
@@ -83,6 +101,12 @@ bool WindowDrop::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       if (!targets_.Accepting()) return true;
+      const QString address = AddressText(drop->mimeData());
+      if (!address.isEmpty()) {
+        drop->acceptProposedAction();
+        DropAddress(address, targets_.Window->childAt(drop->position().toPoint()));
+        return true;
+      }
       const QStringList names = LocalFiles(drop->mimeData());
       drop->acceptProposedAction();
       const QPoint at = drop->position().toPoint();

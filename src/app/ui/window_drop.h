@@ -1,7 +1,7 @@
 #pragma once
 // Files dropped on the main window: on the list they are added and selected;
 // anywhere else the window comes to the front and they are opened as from
-// the command line.
+// the command line. The address image's text is taken the same way.
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -30,6 +30,9 @@ class WindowDrop : public QObject {
 
   // `names` are local file names; `target` is the widget under the pointer.
   void Drop(QStringList names, const QWidget* target, const QPoint& globalPosition = {});
+  // The address image's track text: added to the list on the list, opened
+  // anywhere else.
+  void DropAddress(const QString& text, const QWidget* target);
   // Where a dropped file is offered as the playing track's cover instead.
   void SetAlbumArtTarget(std::function<bool(const QPoint& globalPosition)> covers,
                          std::function<void(const QString& fileName)> offer);
@@ -41,6 +44,7 @@ class WindowDrop : public QObject {
 
  private:
   bool OnEntriesTarget(const QMimeData* data, const QPoint& at) const;
+  bool OnList(const QWidget* target) const;
 
   DropTargets targets_;
   std::function<bool(const QPoint&)> coversAlbumArt_;

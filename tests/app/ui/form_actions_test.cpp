@@ -55,17 +55,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"AddressExecuteAction", kPlayListWindow},
-    {"AddressBoxRecycleFileAction", kPlayListWindow},
-    {"AddressBoxCopyFileAction", kPlayListWindow},
-    {"AddressBoxPropertyFileAction", kPlayListWindow},
-    {"AddressFileHistoryModeAction", kPlayListWindow},
-    {"AddressPlayHistoryModeAction", kPlayListWindow},
-    {"AddressPlaylistModeAction", kPlayListWindow},
-    {"SubBoxClipAction", kPlayListWindow},
-    {"SubBoxRecycleFileAction", kPlayListWindow},
-    {"SubBoxCopyFileAction", kPlayListWindow},
-    {"SubBoxPropertyFileAction", kPlayListWindow},
     {"WheelListBoxAction", kMouseAndTray},
     {"AddressBarAction", kFurniture},
     {"TimeBarAction", kFurniture},
@@ -73,8 +62,6 @@ constexpr Awaited kAwaited[] = {
     {"ListButtonAction", kFurniture},
     {"SubBoxAction", kFurniture},
     {"FocusDisplayAction", kFurniture},
-    {"FocusAddressBoxAction", kFurniture},
-    {"FocusSubBoxAction", kFurniture},
     {"FocusListBoxAction", kFurniture},
     {"AlignCoolBarAction", kFurniture},
     {"HideListPanelAction", kFurniture},

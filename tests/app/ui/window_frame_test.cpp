@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QListWidget>
 #include <QMimeData>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -22,6 +25,7 @@
 #include "app/session.h"
 #include "app/ui/window_commands.h"
 #include "app/ui/window_drop.h"
+#include "playlist/address_text.h"
 #include "playlist/play_list_model.h"
 #include "app/ui/window_states.h"
 #include "controls/osd_panel.h"
@@ -390,6 +394,35 @@ TEST_F(WindowFrameTest, DroppedFilesAreAddedOnTheListAndOpenedElsewhere) {
   drop.Drop({b}, display);
   EXPECT_EQ(foregrounds, 1);
   EXPECT_EQ(session->List().PlayFileName(), b);
+}
+
+TEST_F(WindowFrameTest, TheAddressImagesTextOpensOnTheVideoAndIsAddedOnTheList) {
+  Make();
+  ShowAndStart();
+  const QString a = folder.Write("a.avi", "x");
+  const QString b = folder.Write("b.avi", "x");
+  WindowDrop drop(DropTargets{form.get(), list, [] { return true; },
+                              [this] {
+                                return TrackCommands(session->List(), session->Player(), folder.Path());
+                              },
+                              [this] { ++foregrounds; }});
+  // Dragged as the address image drags it, dropped on the video.
+  QMimeData data;
+  data.setData(QLatin1String(kAddressMime), (b + QStringLiteral(" /p 2000")).toUtf8());
+  data.setText(b);
+  const QPoint onVideo = display->mapTo(form.get(), display->rect().center());
+  QDragEnterEvent enter(onVideo, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent dropped(onVideo, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &dropped);
+  EXPECT_EQ(session->List().PlayFileName(), b);
+  EXPECT_EQ(foregrounds, 1);
+
+  drop.DropAddress(a, list->viewport());
+  EXPECT_EQ(session->List().FindTrack(a) >= 0, true);
+  EXPECT_EQ(session->List().PlayFileName(), b) << "adding plays nothing";
+  EXPECT_EQ(foregrounds, 1);
 }
 
 TEST_F(WindowFrameTest, AFileDroppedOnTheCoverIsOfferedAsTheCoverAlone) {
