@@ -7,29 +7,41 @@
 #include "playlist/file_list.h"
 #include "playlist/list_search.h"
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+// Entries as a play list file gives them (plain paths), or every one with a
+// quoted name and a position, the slowest to read.
+static lorvo::TFileList MakeEntries(bool withOptions) {
   QRandomGenerator random(7);
   lorvo::TFileList entries;
-  for (int i = 0; i < 100000; ++i)
-    entries.append({QStringLiteral("\"/music/Artist %1/Track %2 take%3.mp3\" /p %4")
-                        .arg(random.bounded(500))
-                        .arg(random.bounded(10000))
-                        .arg(random.bounded(30))
-                        .arg(random.bounded(100000)),
-                    0});
+  for (int i = 0; i < 100000; ++i) {
+    const QString name = QStringLiteral("/music/Artist %1/Track %2 take%3.mp3")
+                             .arg(random.bounded(500))
+                             .arg(random.bounded(10000))
+                             .arg(random.bounded(30));
+    entries.append({withOptions ? QStringLiteral("\"%1\" /p %2").arg(name).arg(random.bounded(100000)) : name, 0});
+  }
+  return entries;
+}
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
   const lorvo::SearchQuery query(QStringLiteral("ｔｒａｃｋ 12 *.mp3"), false, false);
-  const char* names[] = {"search, track names, 100,000 entries", "search, file names, 100,000 entries",
-                         "search, folder names, 100,000 entries", "search, addresses, 100,000 entries"};
-  for (int target = 0; target < 4; ++target) {
-    int found = 0;
-    const Timing ours = Best(5, [&] {
-      found = 0;
-      for (const lorvo::TrackEntry& entry : entries)
-        if (query.Matches(lorvo::SearchTextOf(entry.Text, lorvo::SearchTarget(target), false))) ++found;
-    });
-    Report(names[target], ours);
-    std::printf("  %d found\n", found);
+  const char* names[] = {"track names", "file names", "folder names", "addresses"};
+  for (const bool withOptions : {false, true}) {
+    const lorvo::TFileList entries = MakeEntries(withOptions);
+    for (int target = 0; target < 4; ++target) {
+      int found = 0;
+      const Timing ours = Best(5, [&] {
+        found = 0;
+        for (const lorvo::TrackEntry& entry : entries)
+          if (query.Matches(lorvo::SearchTextOf(entry.Text, lorvo::SearchTarget(target), false))) ++found;
+      });
+      const QByteArray label = QStringLiteral("search, %1, 100,000 %2")
+                                   .arg(QLatin1String(names[target]),
+                                        withOptions ? QStringLiteral("entries with options") : QStringLiteral("plain entries"))
+                                   .toUtf8();
+      Report(label.constData(), ours);
+      std::printf("  %d found\n", found);
+    }
   }
   return 0;
 }
