@@ -16,16 +16,19 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSet>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "app/ui/number_forms.h"
 #include "controls/up_down_edit.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "controls/popup_list_box.h"
+#include "engine/ui/video_display.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
 #include "playlist/play_list_model.h"
@@ -261,6 +264,54 @@ TEST_F(FormActionsTest, KeysOfTheFocusedControlsMenuComeFirst) {
   ASSERT_EQ(QApplication::focusWidget(), nullptr);
   Press(Qt::Key_Return);
   EXPECT_EQ(ran, QStringList{"WheelListBoxAction"});
+}
+
+// Mouse gestures on the video display, as the platform delivers them.
+TEST_F(FormActionsTest, GesturesOnTheDisplayRunTheirBoundActions) {
+  const QList<VideoDisplay*> displays = form->findChildren<VideoDisplay*>();
+  ASSERT_FALSE(displays.isEmpty());
+  QWidget* display = displays.first();
+  const char* const bound[] = {"PlayOrPauseAction", "FullScreenAction", "VolumeUpAction", "StandardMenuAction"};
+  for (const char* name : bound) {
+    Record({name});
+    form->Actions().SetEnabled(form->Actions().Find(QLatin1String(name)), true);
+  }
+  const QPointF at(20, 20);
+  const auto mouse = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, display->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(display, &event);
+  };
+  const auto wheel = [&](int delta, Qt::MouseButtons held) {
+    QWheelEvent event(at, display->mapToGlobal(at), QPoint(), QPoint(0, delta), held, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(display, &event);
+  };
+
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(ran, QStringList{"PlayOrPauseAction"});
+
+  // The second press of a double click comes before the double click: the
+  // click's toggle is undone and the double click's action runs once.
+  ran.clear();
+  mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(ran, QStringList({"PlayOrPauseAction", "FullScreenAction"}));
+
+  // The right button held and the wheel turned: the volume, once per notch
+  // (a touchpad's small steps add up), and no menu on the release.
+  ran.clear();
+  mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+  wheel(120, Qt::RightButton);
+  for (int i = 0; i < 8; ++i) wheel(15, Qt::RightButton);
+  mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(ran, QStringList({"VolumeUpAction", "VolumeUpAction"}));
+
+  ran.clear();
+  mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton);
+  mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton);
+  EXPECT_EQ(ran, QStringList{"StandardMenuAction"});
 }
 
 // The search dialog answered as a person would, over the window's own list.
