@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <algorithm>
 
+#include "playlist/address_text.h"
 #include "core/path_rules.h"
 #include "playlist/play_list.h"
 #include "playlist/track_caption.h"
@@ -13,7 +14,7 @@ PlayListModel::PlayListModel(PlayList& list, QObject* parent) : QAbstractListMod
   texts_.resize(static_cast<size_t>(list_.TrackCount()));
 }
 
-QString PlayListModel::EntriesMimeType() { return QStringLiteral("application/x-lorvo-list-entries"); }
+QString PlayListModel::EntriesMimeType() { return QLatin1String(kListEntriesMime); }
 
 void PlayListModel::Rebuild() {
   beginResetModel();

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "playlist/address_text.h"
 #include "playlist/list_view_rules.h"
 #include "playlist/play_list.h"
 #include "playlist/play_list_model.h"
@@ -47,7 +48,7 @@ PlayListView::PlayListView(PlayList& list, QWidget* parent)
 
 PlayListView::~PlayListView() = default;
 
-QString PlayListView::AddressMimeType() { return QStringLiteral("application/x-lorvo-address"); }
+QString PlayListView::AddressMimeType() { return QLatin1String(kAddressMime); }
 
 QList<int> PlayListView::SelectedRows() const {
   QList<int> rows;
