@@ -37,6 +37,7 @@ bool ListSearchWindow::ShowListPanel() {
     QAction* panel = session_.Actions().Find(QStringLiteral("ListPanelAction"));
     if (panel && !panel->isChecked()) session_.Actions().Execute(panel);
   }
+  if (revealList_) revealList_();
   return !listBox_.isHidden();
 }
 

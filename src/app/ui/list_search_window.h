@@ -30,6 +30,8 @@ class ListSearchWindow : public QObject, public SearchListView, public SearchDia
   ListSearch& Search() { return *search_; }
   // The search actions, which the address box joins.
   SearchActions& Actions() { return *actions_; }
+  // Brings a list panel that hides by itself in front, for a found entry.
+  void SetRevealList(std::function<void()> reveal) { revealList_ = std::move(reveal); }
 
   // SearchListView
   int FirstSelected() const override;
@@ -43,6 +45,7 @@ class ListSearchWindow : public QObject, public SearchListView, public SearchDia
  private:
   // The list panel is shown when a search finds something.
   bool ShowListPanel();
+  std::function<void()> revealList_;
 
   Session& session_;
   PlayListView& listBox_;

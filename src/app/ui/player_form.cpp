@@ -24,6 +24,7 @@
 #include "engine/ui/video_display.h"
 #include "app/ui/bar_drag_mover.h"
 #include "app/ui/client_area.h"
+#include "app/ui/focus_regions.h"
 #include "controls/tool_band_area.h"
 #include "settings/control_section.h"
 #include "app/ui/menus/main_menus.h"
@@ -131,9 +132,6 @@ void TPlayerForm::BuildLayout() {
   client_->SetRegion(Bar::CoolBar, bands_);
   client_->SetRegion(Bar::StatusBar, statusBar_);
   client_->PopupShown = [this] { return popupList_->Shown(); };
-  client_->SetTabStops = [this](const TabStops& stops) {
-    listBox_->setFocusPolicy(stops.ListBox ? Qt::StrongFocus : Qt::ClickFocus);
-  };
   connect(bands_, &ToolBandArea::HeightChanged, client_, [this] { client_->updateGeometry(); });
 }
 
@@ -160,6 +158,9 @@ void TPlayerForm::WireActions() {
   auto* search = new ListSearchWindow(
       *session_, *listBox_, [this](const Message& message) { messages_->Show(message); },
       [this](const QString& text) { return ports_->Confirm(text); }, *this);
+  search->SetRevealList([this] { client_->Reveal(Bar::ListPanel); });
+  auto* focus = new FocusRegions(*actions_, *client_, *display_, *listBox_, this);
+  client_->SetTabStops = [focus](const TabStops& stops) { focus->ApplyTabStops(stops); };
 
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
@@ -184,6 +185,7 @@ void TPlayerForm::WireActions() {
   menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
   new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
                        [this](const Message& message) { messages_->Show(message); }, *bands_, *this);
+  focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
 }
 
 void TPlayerForm::WireBarDragging() {

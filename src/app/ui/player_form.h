@@ -72,8 +72,8 @@ class TPlayerForm : public QMainWindow {
   void WireBarDragging();
   void WireWindowFrame();
   void WirePicture();
-  // The bars, the seek bar and the list panel hidden, as full screen may
-  // want; showing brings back those that were visible.
+  // The bars, the seek bar and the list panel under the picture, as full
+  // screen may want.
   void SetControlsHidden(bool hidden);
   void DeferredInitialisation();
   // False refuses the message: the window is about to close.
@@ -114,7 +114,6 @@ class TPlayerForm : public QMainWindow {
   StatusBarWiring* statusWiring_ = nullptr;
   PictureWindowSide* picture_ = nullptr;
   bool controlsHidden_ = false;
-  QList<QPointer<QWidget>> hiddenControls_;
 };
 
 }  // namespace lorvo

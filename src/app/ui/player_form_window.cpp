@@ -90,21 +90,13 @@ void TPlayerForm::WirePicture() {
                     [this] { return popupList_->Shown(); }});
 }
 
+// The controls give the picture the whole window as they do when they hide
+// by themselves, and come back at the pointer.
 void TPlayerForm::SetControlsHidden(bool hidden) {
   if (hidden == controlsHidden_) return;
   controlsHidden_ = hidden;
-  if (!hidden) {
-    for (QWidget* control : hiddenControls_)
-      if (control) control->show();
-    hiddenControls_.clear();
-    return;
-  }
-  const QList<QWidget*> controls{bands_, statusBar_, listBox_};
-  for (QWidget* control : controls)
-    if (control->isVisible()) {
-      hiddenControls_ << control;
-      control->hide();
-    }
+  const ControlSettings& stored = frame_->Layout().Values();
+  client_->SetModes({hidden || stored.FullDisplay, stored.ListPanelHide, stored.CoolBarHide});
 }
 
 }  // namespace lorvo

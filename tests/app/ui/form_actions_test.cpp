@@ -60,8 +60,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 constexpr Awaited kAwaited[] = {
     {"ListButtonAction", kFurniture},
     {"SubBoxAction", kFurniture},
-    {"FocusDisplayAction", kFurniture},
-    {"FocusListBoxAction", kFurniture},
     {"FixedCoolBarAction", kFurniture},
     {"ShutdownAction", kDesktop},
     {"HibernateAction", kDesktop},
