@@ -121,7 +121,8 @@ TEST_F(TrayE2E, MinimisedToThePanelsTrayTheIconsActivationAndWheelRunTheSlots) {
   if (!StartDesktop()) GTEST_SKIP() << "Xvfb, openbox, the X tools, playerctl, dbus-daemon or python3-dbus(mock) is missing";
   ASSERT_TRUE(StartWatcher());
   ASSERT_TRUE(StartNotifications());
-  WriteGeneral("MinToTray=1\r\nBalloonHint=1");
+  // Paused, the wheel's skips take the slow step: two seconds here.
+  WriteGeneral("MinToTray=1\r\nBalloonHint=1\r\nStepSlow=2000");
   const QString clip = MakeClip(QStringLiteral("clip.webm"), 1500);
   ASSERT_FALSE(clip.isEmpty());
   QProcess& p = Start({clip});
@@ -190,7 +191,7 @@ TEST_F(TrayE2E, WithoutATrayMinimisingLeavesAnOrdinaryMinimisedWindow) {
   const qsizetype from = Log(p).size();
   ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("windowminimize ") + window), QString());
   ASSERT_TRUE(WaitForLog(p, QStringLiteral("tray: none to minimise to"), 30000, from)) << Log(p).toStdString();
-  EXPECT_EQ(WmState(window), u"Iconic");
+  EXPECT_EQ(WmState(window).toStdString(), "Iconic");
   EXPECT_TRUE(NetWmState(window).contains(u"_NET_WM_STATE_HIDDEN")) << NetWmState(window).toStdString();
   // Still managed by the window manager: it lists the window among its clients.
   EXPECT_TRUE(X()->Query(QStringLiteral("xprop"), QStringLiteral("-root _NET_CLIENT_LIST"))
