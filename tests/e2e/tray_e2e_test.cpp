@@ -179,6 +179,33 @@ TEST_F(TrayE2E, MinimisedToThePanelsTrayTheIconsActivationAndWheelRunTheSlots) {
   EXPECT_FALSE(skip.contains(u"suppress-sound")) << skip.toStdString();
 }
 
+// The panel restarts: its new watcher is offered the icon again. A panel that
+// goes for good gives the window back as an ordinary minimised window.
+TEST_F(TrayE2E, ARestartedPanelGetsTheIconAgainAndAPanelGoneForGoodGivesTheWindowBack) {
+  if (!StartDesktop()) GTEST_SKIP() << "Xvfb, openbox, the X tools, playerctl, dbus-daemon or python3-dbus(mock) is missing";
+  ASSERT_TRUE(StartWatcher());
+  WriteGeneral("MinToTray=1");
+  QProcess& p = Start({});
+  QString window;
+  ASSERT_TRUE(WaitFor([&] { return !(window = MainWindow(p)).isEmpty(); }, 30000));
+  ASSERT_TRUE(WaitForLog(p, QStringLiteral("panel 0:")));
+  ASSERT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("windowminimize ") + window), QString());
+  ASSERT_TRUE(WaitForWatcher(QStringLiteral("registered org.kde.StatusNotifierItem-"), 1)) << Log(p).toStdString();
+  ASSERT_TRUE(WaitFor([&] { return !Viewable(window) && WmState(window) != u"Iconic"; }, 30000));
+
+  watcher_.kill();
+  watcher_.waitForFinished(5000);
+  watched_.clear();
+  ASSERT_TRUE(StartWatcher());
+  EXPECT_TRUE(WaitForWatcher(QStringLiteral("registered org.kde.StatusNotifierItem-"), 1)) << Log(p).toStdString();
+  EXPECT_NE(WmState(window).toStdString(), "Iconic");
+
+  watcher_.kill();
+  watcher_.waitForFinished(5000);
+  EXPECT_TRUE(WaitFor([&] { return WmState(window) == u"Iconic"; }, 30000)) << WmState(window).toStdString();
+  EXPECT_TRUE(NetWmState(window).contains(u"_NET_WM_STATE_HIDDEN")) << NetWmState(window).toStdString();
+}
+
 // Stock desktops without a tray: minimising with MinToTray must not hide the
 // window, or nothing would bring it back.
 TEST_F(TrayE2E, WithoutATrayMinimisingLeavesAnOrdinaryMinimisedWindow) {
