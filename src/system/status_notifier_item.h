@@ -77,7 +77,6 @@ class StatusNotifierItem : public QObject {
   void NewTitle();
   void NewIcon();
   void NewToolTip();
-  void NewStatus(const QString& status);
 
  private:
   bool Register();

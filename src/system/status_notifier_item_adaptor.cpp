@@ -7,7 +7,6 @@ StatusNotifierItemAdaptor::StatusNotifierItemAdaptor(StatusNotifierItem& item)
   connect(&item, &StatusNotifierItem::NewTitle, this, &StatusNotifierItemAdaptor::NewTitle);
   connect(&item, &StatusNotifierItem::NewIcon, this, &StatusNotifierItemAdaptor::NewIcon);
   connect(&item, &StatusNotifierItem::NewToolTip, this, &StatusNotifierItemAdaptor::NewToolTip);
-  connect(&item, &StatusNotifierItem::NewStatus, this, &StatusNotifierItemAdaptor::NewStatus);
 }
 
 void StatusNotifierItemAdaptor::Activate(int x, int y) { emit item_.Activated({x, y}); }

@@ -56,6 +56,7 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
   void NewAttentionIcon();
   void NewOverlayIcon();
   void NewToolTip();
+  // Part of the interface; the item is always "Active".
   void NewStatus(const QString& status);
 
  private:
