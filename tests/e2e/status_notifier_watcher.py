@@ -5,6 +5,7 @@ each item offered to it and "gone NAME" when an item's name leaves the bus.
 Lines on standard input call the last registered item:
   activate N         N calls of Activate(0, 0), sent without waiting between
   scroll DELTA ORIENTATION
+  menu               ContextMenu(0, 0)
   tooltip            prints "tooltip TITLE|TEXT" from the ToolTip property
 Each command is answered with "done"."""
 import sys
@@ -67,6 +68,8 @@ class Watcher(dbus.service.Object):
                 self.item().Activate(0, 0, ignore_reply=True)
         elif words[0] == 'scroll':
             self.item().Scroll(int(words[1]), words[2])
+        elif words[0] == 'menu':
+            self.item().ContextMenu(0, 0)
         elif words[0] == 'tooltip':
             props = dbus.Interface(self.bus.get_object(self.items[-1], '/StatusNotifierItem'),
                                    dbus.PROPERTIES_IFACE)

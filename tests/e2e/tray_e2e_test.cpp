@@ -169,6 +169,14 @@ TEST_F(TrayE2E, MinimisedToThePanelsTrayTheIconsActivationAndWheelRunTheSlots) {
   // Skips are announced as balloons with sound: no quiet hint.
   EXPECT_TRUE(WaitFor([&] { return Notified().contains(u"スキップ"); }, 30000)) << Notified().toStdString();
 
+  // The panel's context-menu request is the right click: the tray menu opens
+  // (the only window of the player on the screen while it is in the tray).
+  ASSERT_TRUE(Tell(QStringLiteral("menu")));
+  EXPECT_TRUE(WaitFor([&] { return !MainWindow(p).isEmpty(); }, 30000));
+  EXPECT_FALSE(Viewable(window));
+  EXPECT_EQ(X()->Run(QStringLiteral("xdotool"), QStringLiteral("key Escape")), QString());
+  EXPECT_TRUE(WaitFor([&] { return MainWindow(p).isEmpty(); }, 30000));
+
   // Playing again shows the track in a quiet balloon.
   ASSERT_TRUE(Playerctl({QStringLiteral("play")}));
   EXPECT_TRUE(WaitFor([&] { return Notified().contains(u"再生中"); }, 30000)) << Notified().toStdString();
