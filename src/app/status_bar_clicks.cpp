@@ -15,6 +15,7 @@ constexpr std::array<const char*, 4> kPanelMenus{"PlayCompMenuAction", "RateMenu
 // A middle click on panel 0 swaps the repeat variant of the play mode; modes
 // without one (2, 5, 6) are left as they are.
 constexpr std::array<int, 7> kRepeatVariant{1, 0, 2, 4, 3, 5, 6};
+constexpr int kPlayModeCount = int(kRepeatVariant.size());
 
 }  // namespace
 
@@ -64,6 +65,20 @@ void StatusBarClicks::MiddleUp(const StatusBarPoint& point) {
     case 1: target_.SetRate(1); break;
     case 2:
     case 3: target_.PlayRandomTrack(); break;
+    default: break;
+  }
+}
+
+void StatusBarClicks::Wheel(bool forward, const StatusBarPoint& point) {
+  switch (point.Panel) {
+    case 0:
+      // A completion mode holds the play mode where it is.
+      if (!target_.CompletionModeSet())
+        target_.SetPlayMode((target_.PlayMode() + (forward ? kPlayModeCount - 1 : 1)) % kPlayModeCount);
+      break;
+    case 1: target_.Execute(QLatin1String(forward ? "RateUpAction" : "RateDownAction")); break;
+    case 2:
+    case 3: target_.StepTrack(!forward); break;
     default: break;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the mouse does on the status bar: the pop-up track list from the
-// caption panel, the play-mode icon, and each panel's menu and middle click.
+// caption panel, the play-mode icon, each panel's menu and middle click, and
+// the wheel over each panel.
 #include <QString>
 
 namespace lorvo {
@@ -23,6 +24,8 @@ class StatusBarTarget {
   virtual void SetPlayMode(int mode) = 0;
   virtual void SetRate(double rate) = 0;
   virtual void PlayRandomTrack() = 0;
+  // The next or previous track that plays, of the next ten.
+  virtual void StepTrack(bool forward) = 0;
 };
 
 enum class StatusBarButton { LeftDown, LeftDoubleClick, LeftUp, RightUp, MiddleUp };
@@ -43,6 +46,8 @@ class StatusBarClicks {
   explicit StatusBarClicks(StatusBarTarget& target) : target_(target) {}
 
   void Click(StatusBarButton button, const StatusBarPoint& point);
+  // One notch of the wheel over the bar; forward is away from the user.
+  void Wheel(bool forward, const StatusBarPoint& point);
 
  private:
   void LeftDown(const StatusBarPoint& point);

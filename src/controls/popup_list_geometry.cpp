@@ -19,4 +19,18 @@ int PopupTopRow(int current, int rows, int entryCount) {
   return std::max(0, current - rows / 2);
 }
 
+int WheelListWidth(int windowWidth) { return std::clamp(windowWidth * 9 / 10, 400, 650); }
+
+int PopupWheelSteps::Step(int current, int entryCount, bool forward, qint64 nowMs) {
+  if (entryCount <= 0) return -1;
+  if (notches_ > 0 && nowMs - lastMs_ > kBurstGapMs) notches_ = 0;
+  lastMs_ = nowMs;
+  ++notches_;
+  const int rows = notches_ >= kFastFromNotch ? kFastRows : 1;
+  const int next = std::clamp(current, -1, entryCount) + (forward ? -rows : rows);
+  if (next < 0) return entryCount - 1;
+  if (next >= entryCount) return 0;
+  return next;
+}
+
 }  // namespace lorvo

@@ -151,9 +151,13 @@ void TTrackBarEx::wheelEvent(QWheelEvent* event) {
     return;
   }
   event->accept();
-  // Sent, not handled here, so the application's key handling sees it too.
-  QKeyEvent key(QEvent::KeyPress, WheelKey(delta), event->modifiers());
-  QCoreApplication::sendEvent(this, &key);
+  // One key a notch, sent rather than handled here, so the application's key
+  // handling sees it too.
+  const int notches = wheel_.Add(delta);
+  for (int i = 0; i < std::abs(notches); ++i) {
+    QKeyEvent key(QEvent::KeyPress, WheelKey(notches), event->modifiers());
+    QCoreApplication::sendEvent(this, &key);
+  }
 }
 
 void TTrackBarEx::enterEvent(QEnterEvent* event) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/track_bar_layout.h"
+#include "core/wheel_notches.h"
 
 namespace lorvo {
 
@@ -88,6 +89,7 @@ class TTrackBarEx : public QSlider {
   int thumbLength_ = 14;
   // The current left press began on the bar.
   bool dragging_ = false;
+  WheelAccumulator wheel_;
   std::unique_ptr<ThumbStyle> style_;
 };
 

@@ -8,12 +8,6 @@
 #include <limits>
 
 namespace lorvo {
-namespace {
-
-constexpr int kNotch = 120;  // wheel angle of one step
-
-}  // namespace
-
 int32_t UpDownRange::Apply(int64_t value) const {
   value = std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
   if (Min < Max) value = std::clamp<int64_t>(value, Min, Max);
@@ -119,18 +113,7 @@ void TUpDownEdit::keyPressEvent(QKeyEvent* event) {
 // One step a notch; a touchpad's small turns add up. A sideways turn is none.
 void TUpDownEdit::wheelEvent(QWheelEvent* event) {
   event->accept();
-  const int delta = event->angleDelta().y();
-  if (delta == 0) return;
-  if ((wheel_ > 0 && delta < 0) || (wheel_ < 0 && delta > 0)) wheel_ = 0;
-  wheel_ += delta;
-  while (wheel_ >= kNotch) {
-    wheel_ -= kNotch;
-    stepBy(1);
-  }
-  while (wheel_ <= -kNotch) {
-    wheel_ += kNotch;
-    stepBy(-1);
-  }
+  if (const int notches = wheel_.Add(event->angleDelta().y())) stepBy(notches);
 }
 
 void TUpDownEdit::focusOutEvent(QFocusEvent* event) {

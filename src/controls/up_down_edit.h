@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/wheel_notches.h"
+
 namespace lorvo {
 
 // The field's rules, apart from the widget.
@@ -63,7 +65,7 @@ class TUpDownEdit : public QAbstractSpinBox {
   int increment_ = 1;
   bool showPlus_ = false;
   mutable int32_t last_ = 0;  // what a text that is no number reads as
-  int wheel_ = 0;             // angle not yet turned into steps
+  WheelAccumulator wheel_;
 };
 
 }  // namespace lorvo

@@ -63,7 +63,10 @@ void GestureReactor::Execute(const Gesture& gesture, QObject*) {
     undo_.Forget();
   }
   ports_.RestoreStatus(!action);
-  if (action) actions_.Execute(action);
+  if (!action) return;
+  running_ = gesture;
+  actions_.Execute(action);
+  running_.clear();
 }
 
 std::vector<MouseBinding> SortedByGesture(std::vector<MouseBinding> rows) {

@@ -43,6 +43,9 @@ class GestureReactor : public GestureOwner {
   // The first binding of `text` whose action exists and is enabled.
   QAction* Lookup(const QString& text) const;
 
+  // The gesture whose action runs now; empty outside its run.
+  const Gesture& Running() const { return running_; }
+
   bool Propose(const Gesture& proposed, QObject* startWindow) override;
   void Execute(const Gesture& gesture, QObject* startWindow) override;
 
@@ -54,6 +57,7 @@ class GestureReactor : public GestureOwner {
   bool suspended_ = false;
   // The toggle a single press ran, undone if the press becomes a double click.
   DoubleClickUndo undo_;
+  Gesture running_;
 };
 
 // The binding editor's row commands that change many rows at once.

@@ -186,11 +186,4 @@ void TMouseGesture::Wheel(int delta, GestureModifiers modifiers, MouseButtons he
   KeepFirstIfHeld(held);
 }
 
-int WheelAccumulator::Add(int verticalDelta) {
-  rest_ += verticalDelta;
-  const int notches = rest_ / 120;
-  rest_ -= notches * 120;
-  return notches;
-}
-
 }  // namespace lorvo

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/wheel_notches.h"
+
 class QObject;
 
 namespace lorvo {
@@ -117,19 +119,6 @@ class TMouseGesture {
     MouseButton button = MouseButton::Left;
   };
   std::optional<BeforePress> beforePress_;
-};
-
-// Turns wheel deltas into notches: one per 120 units in either direction, so
-// a touchpad's small steps add up to the same notches as a wheel's clicks.
-// Events that carry only a horizontal delta give nothing.
-class WheelAccumulator {
- public:
-  // The notches this event completes: positive forward, negative backward.
-  int Add(int verticalDelta);
-  void Reset() { rest_ = 0; }
-
- private:
-  int rest_ = 0;
 };
 
 }  // namespace lorvo

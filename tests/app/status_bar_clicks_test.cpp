@@ -25,6 +25,7 @@ class MockTarget : public StatusBarTarget {
   MOCK_METHOD(void, SetPlayMode, (int), (override));
   MOCK_METHOD(void, SetRate, (double), (override));
   MOCK_METHOD(void, PlayRandomTrack, (), (override));
+  MOCK_METHOD(void, StepTrack, (bool), (override));
 };
 
 StatusBarPoint At(int panel, int x = 100, bool onIcon = false) { return {panel, onIcon, x, 600}; }
@@ -102,6 +103,36 @@ TEST(StatusBarClicksTest, MiddleClicks) {
   EXPECT_CALL(target, PlayRandomTrack()).Times(2);
   clicks.Click(StatusBarButton::MiddleUp, At(2));
   clicks.Click(StatusBarButton::MiddleUp, At(3));
+}
+
+// Backward is towards the user: the next play mode, a lower rate, the next track.
+TEST(StatusBarClicksTest, TheWheelOverEachPanel) {
+  StrictMock<MockTarget> target;
+  StatusBarClicks clicks(target);
+  const struct {
+    int Mode;
+    bool Forward;
+    int Next;
+  } modes[] = {{0, false, 1}, {6, false, 0}, {0, true, 6}, {5, true, 4}};
+  for (const auto& c : modes) {
+    EXPECT_CALL(target, CompletionModeSet()).WillOnce(Return(false));
+    EXPECT_CALL(target, PlayMode()).WillOnce(Return(c.Mode));
+    EXPECT_CALL(target, SetPlayMode(c.Next));
+    clicks.Wheel(c.Forward, At(0));
+  }
+  // A completion mode keeps the play mode.
+  EXPECT_CALL(target, CompletionModeSet()).WillOnce(Return(true));
+  clicks.Wheel(false, At(0));
+  EXPECT_CALL(target, Execute(QString("RateUpAction")));
+  clicks.Wheel(true, At(1));
+  EXPECT_CALL(target, Execute(QString("RateDownAction")));
+  clicks.Wheel(false, At(1));
+  EXPECT_CALL(target, StepTrack(true)).Times(2);
+  clicks.Wheel(false, At(2));
+  clicks.Wheel(false, At(3));
+  EXPECT_CALL(target, StepTrack(false));
+  clicks.Wheel(true, At(3));
+  clicks.Wheel(true, At(-1));  // beside the panels: nothing
 }
 
 }  // namespace

@@ -56,6 +56,55 @@ TEST(PopupListGeometryTest, RowsAndTheFirstVisibleRow) {
   EXPECT_EQ(PopupTopRow(6, 7, 7), 3);
 }
 
+TEST(PopupListGeometryTest, TheWheelListIsNineTenthsOfTheWindowWithinItsLimits) {
+  const struct {
+    int Window, Width;
+  } cases[] = {{300, 400}, {500, 450}, {700, 630}, {723, 650}, {2000, 650}};
+  for (const auto& c : cases) EXPECT_EQ(WheelListWidth(c.Window), c.Width) << c.Window;
+}
+
+// Notches of one burst, 100 ms apart, in a list of 40 entries starting at 10:
+// one row each for fourteen notches, then three rows a notch.
+TEST(PopupListGeometryTest, WheelStepsSpeedUpFromTheFifteenthNotchOfABurst) {
+  PopupWheelSteps steps;
+  int row = 10;
+  qint64 now = 0;
+  for (int notch = 1; notch <= 14; ++notch) row = steps.Step(row, 40, false, now += 100);
+  EXPECT_EQ(row, 24);
+  row = steps.Step(row, 40, false, now += 100);
+  EXPECT_EQ(row, 27);
+  row = steps.Step(row, 40, true, now += 400);  // the gap ends no burst yet
+  EXPECT_EQ(row, 24);
+  row = steps.Step(row, 40, true, now += 401);  // a new burst starts at one row
+  EXPECT_EQ(row, 23);
+}
+
+TEST(PopupListGeometryTest, WheelStepsWrapToTheOtherEnd) {
+  const struct {
+    int Current, Count;
+    bool Forward;
+    int Next;
+  } cases[] = {
+      {0, 5, true, 4},   // up from the first entry: the last
+      {4, 5, false, 0},  // down from the last: the first
+      {-1, 5, false, 0}, // no selection: down starts at the first
+      {-1, 5, true, 4},
+      {2, 5, true, 1},
+      {0, 1, false, 0},
+      {0, 0, false, -1},  // nothing to select
+  };
+  for (const auto& c : cases) {
+    PopupWheelSteps steps;
+    EXPECT_EQ(steps.Step(c.Current, c.Count, c.Forward, 0), c.Next) << c.Current << ' ' << c.Forward;
+  }
+  // Three rows past the end still land on the other end.
+  PopupWheelSteps fast;
+  int row = 0;
+  for (int notch = 1; notch <= 14; ++notch) row = fast.Step(row, 16, false, notch);
+  EXPECT_EQ(row, 14);
+  EXPECT_EQ(fast.Step(row, 16, false, 15), 0);
+}
+
 // Fixed-height rows, as an owner-drawn list has.
 class TwelvePixelRows : public QStyledItemDelegate {
  public:

@@ -146,8 +146,9 @@ TEST_F(TrackBarExTest, AWheelNotchReachesTheOwnersKeyHandlerAsAnArrowKey) {
   bar_.installEventFilter(&watcher);
   bar_.setValue(3000);
   Wheel(120);
-  Wheel(-240);
-  EXPECT_THAT(watcher.keys, testing::ElementsAre(Qt::Key_Up, Qt::Key_Down));
+  Wheel(-240);  // two notches in one event
+  for (int i = 0; i < 8; ++i) Wheel(15);  // a touchpad's steps make one notch
+  EXPECT_THAT(watcher.keys, testing::ElementsAre(Qt::Key_Up, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up));
   EXPECT_EQ(bar_.value(), 3000);  // the seek bar itself does not move
   EXPECT_TRUE(reports_.empty());
 }

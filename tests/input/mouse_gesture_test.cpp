@@ -175,24 +175,5 @@ TEST_F(MouseGestureTest, EventsOutsideTheTargetOrHandledElsewhereStartNothing) {
   EXPECT_TRUE(owner.executed.isEmpty());
 }
 
-TEST(WheelAccumulatorTest, NotchesPer120UnitsInEitherDirection) {
-  const struct {
-    std::vector<int> deltas;
-    std::vector<int> notches;
-  } cases[] = {
-      {{120, 120, -120}, {1, 1, -1}},
-      {{15, 15, 15, 15, 15, 15, 15, 15}, {0, 0, 0, 0, 0, 0, 0, 1}},
-      {{240}, {2}},
-      {{60, -100, -80}, {0, 0, -1}},
-      {{0, 0}, {0, 0}},  // horizontal-only events
-  };
-  for (const auto& c : cases) {
-    WheelAccumulator wheel;
-    std::vector<int> notches;
-    for (const int delta : c.deltas) notches.push_back(wheel.Add(delta));
-    EXPECT_EQ(notches, c.notches);
-  }
-}
-
 }  // namespace
 }  // namespace lorvo

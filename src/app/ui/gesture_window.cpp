@@ -11,6 +11,7 @@
 
 #include "app/messages.h"
 #include "app/session.h"
+#include "app/ui/status_bar_panels.h"
 #include "playback/player.h"
 #include "settings/general_settings.h"
 
@@ -44,12 +45,14 @@ GestureModifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-GestureWindow::GestureWindow(Session& session, QMainWindow& form, QWidget& display, Messages& messages)
+GestureWindow::GestureWindow(Session& session, QMainWindow& form, QWidget& display, Messages& messages,
+                             StatusBarPanels& bar)
     : QObject(&form),
       session_(session),
       form_(form),
       display_(display),
       messages_(messages),
+      bar_(bar),
       reactor_(session.Actions(), [&session]() -> const std::vector<MouseBinding>& { return session.MouseBindings().Bindings; },
                *this),
       gesture_(reactor_, *this) {
@@ -133,11 +136,14 @@ void GestureWindow::HideCursor() {
 }
 
 void GestureWindow::ShowProposal(const QString& text, int elementCount) {
+  // A long gesture's text needs the whole bar.
+  if (elementCount >= 3) bar_.SetFirstPanelWide(true);
   messages_.SetStatusText(text, kCursorHideMs);
   if (elementCount >= 2) messages_.ShowOsd(text);
 }
 
 void GestureWindow::RestoreStatus(bool clearOsd) {
+  bar_.SetFirstPanelWide(false);
   messages_.ShowStateText(session_.Player().State());
   if (clearOsd) messages_.HideOsd();
 }

@@ -18,6 +18,7 @@ namespace lorvo {
 
 class Messages;
 class Session;
+class StatusBarPanels;
 
 class GestureWindow : public QObject, public GesturePorts, public GestureReactorPorts {
   Q_OBJECT
@@ -26,7 +27,7 @@ class GestureWindow : public QObject, public GesturePorts, public GestureReactor
   static constexpr int kCursorHideMs = 3000;
 
   // A child of `form`, watching `display`.
-  GestureWindow(Session& session, QMainWindow& form, QWidget& display, Messages& messages);
+  GestureWindow(Session& session, QMainWindow& form, QWidget& display, Messages& messages, StatusBarPanels& bar);
 
   GestureReactor& Reactor() { return reactor_; }
 
@@ -53,6 +54,7 @@ class GestureWindow : public QObject, public GesturePorts, public GestureReactor
   QMainWindow& form_;
   QWidget& display_;
   Messages& messages_;
+  StatusBarPanels& bar_;
   GestureReactor reactor_;
   TMouseGesture gesture_;
   WheelAccumulator wheel_;

@@ -72,6 +72,8 @@ void PictureDrags::MoveTo(QPoint global, Qt::MouseButtons buttons) {
     case Kind::Zoom: parts_.Controls.ZoomDragTo(global.y()); break;
     case Kind::Video: parts_.Controls.VideoDragTo(global); break;
     case Kind::Window:
+      // Only a window of its normal size moves.
+      if (parts_.Form.windowState() != Qt::WindowNoState || parts_.PopupShown()) break;
       // The left button hands the move to the window manager.
       if (buttons.testFlag(Qt::LeftButton) && parts_.Form.windowHandle()) {
         End();

@@ -28,6 +28,8 @@ class PictureDrags : public QObject {
     // The open track's position text and file, for a display drag.
     std::function<QString()> PositionText;
     std::function<QString()> FileName;
+    // A pop-up list over the window holds the window still.
+    std::function<bool()> PopupShown;
   };
   explicit PictureDrags(Parts parts);
 

@@ -34,6 +34,7 @@
 #include "app/ui/address_bar_window.h"
 #include "app/ui/list_menu_wiring.h"
 #include "app/ui/gesture_window.h"
+#include "app/ui/wheel_list.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
 #include "app/ui/tray_window.h"
@@ -148,7 +149,8 @@ void TPlayerForm::WireActions() {
   // The display's mouse belongs to the gestures, which open its menus.
   for (const auto& [control, menu] : contextMenus)
     if (control != display_) menus_->AttachContextMenu(control, QLatin1String(menu));
-  new GestureWindow(*session_, *this, *display_, *messages_);
+  auto* gestures = new GestureWindow(*session_, *this, *display_, *messages_, *statusBar_);
+  new WheelList(*this, *actions_, *popupList_, gestures->Reactor());
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar(), session_->Selection(),
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);

@@ -82,7 +82,8 @@ void TPlayerForm::WirePicture() {
       [this](bool on, const std::function<void()>& switchWindow) { picture_->SwitchFullScreen(on, switchWindow); });
   new PictureDrags({*this, *display_, *actions_, picture_->Controls(),
                     [this] { return session_->Player().PositionText(); },
-                    [this] { return session_->Graph().FileName(); }});
+                    [this] { return session_->Graph().FileName(); },
+                    [this] { return popupList_->Shown(); }});
 }
 
 void TPlayerForm::SetControlsHidden(bool hidden) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QPainter>
 #include <algorithm>
 #include <optional>
@@ -92,6 +93,10 @@ void StatusBarPanels::SetModeIcon(const QIcon& icon) {
 
 void StatusBarPanels::SetListNonEmpty(bool nonEmpty) { caption_->SetTriangle(nonEmpty); }
 
+void StatusBarPanels::SetFirstPanelWide(bool wide) {
+  for (int i = 1; i < 4; ++i) panels_[i]->setVisible(!wide);
+}
+
 StatusBarPoint StatusBarPanels::PointAt(const QPoint& point) const {
   StatusBarPoint at;
   at.X = point.x();
@@ -136,6 +141,13 @@ std::optional<StatusBarButton> ButtonOf(QEvent::Type type, Qt::MouseButton butto
 
 bool StatusBarPanels::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const StatusBarPoint at = PointAt(static_cast<QWidget*>(watched)->mapTo(this, wheel->position().toPoint()));
+    const int notches = wheel_.Add(wheel->angleDelta().y());
+    for (int i = 0; i < std::abs(notches); ++i) emit Wheeled(notches > 0, at);
+    return true;
+  }
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
     return QStatusBar::eventFilter(watched, event);
   auto* mouse = static_cast<QMouseEvent*>(event);
@@ -147,5 +159,6 @@ bool StatusBarPanels::eventFilter(QObject* watched, QEvent* event) {
 void StatusBarPanels::mousePressEvent(QMouseEvent* event) { eventFilter(this, event); }
 void StatusBarPanels::mouseReleaseEvent(QMouseEvent* event) { eventFilter(this, event); }
 void StatusBarPanels::mouseDoubleClickEvent(QMouseEvent* event) { eventFilter(this, event); }
+void StatusBarPanels::wheelEvent(QWheelEvent* event) { eventFilter(this, event); }
 
 }  // namespace lorvo

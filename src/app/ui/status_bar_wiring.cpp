@@ -33,6 +33,8 @@ StatusBarWiring::StatusBarWiring(Session& session, StatusBarPanels& bar, Message
   PlayList& list = session_.List();
   connect(&bar_, &StatusBarPanels::Clicked, this,
           [this](StatusBarButton button, const StatusBarPoint& point) { clicks_.Click(button, point); });
+  connect(&bar_, &StatusBarPanels::Wheeled, this,
+          [this](bool forward, const StatusBarPoint& point) { clicks_.Wheel(forward, point); });
   connect(&player, &Player::PositionChanged, this, &StatusBarWiring::ShowPosition);
   connect(&player, &Player::LengthChanged, this, &StatusBarWiring::ShowPosition);
   // The caption and index change only as tracks open and close, not with the
@@ -91,5 +93,12 @@ int StatusBarWiring::PlayMode() const { return session_.Order().PlayMode(); }
 void StatusBarWiring::SetPlayMode(int mode) { session_.Order().SetPlayMode(mode); }
 void StatusBarWiring::SetRate(double rate) { session_.Graph().SetRate(rate); }
 void StatusBarWiring::PlayRandomTrack() { session_.Order().Random(); }
+void StatusBarWiring::StepTrack(bool forward) {
+  constexpr int kAttempts = 10;
+  if (forward)
+    session_.Order().StepNext(kAttempts, true);
+  else
+    session_.Order().StepPrevious(kAttempts, true);
+}
 
 }  // namespace lorvo

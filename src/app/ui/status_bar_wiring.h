@@ -38,6 +38,7 @@ class StatusBarWiring : public QObject, public StatusBarTarget {
   void SetPlayMode(int mode) override;
   void SetRate(double rate) override;
   void PlayRandomTrack() override;
+  void StepTrack(bool forward) override;
 
  private:
   void ShowPosition();

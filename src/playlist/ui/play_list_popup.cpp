@@ -28,6 +28,7 @@ struct PopupUseRow {
 constexpr PopupUseRow kUses[] = {
     {PopupUse::ListAction, true, false, false, true, 20},
     {PopupUse::TrackPanel, false, true, true, false, 20},
+    {PopupUse::WheelList, true, false, false, true, 15},
 };
 
 constexpr int kActionWidth = 300;
@@ -68,6 +69,7 @@ bool PlayListPopup::Shown() const { return control_->isVisible(); }
 void PlayListPopup::Hide() { control_->hide(); }
 
 void PlayListPopup::Prepare(PopupUse use, int width) {
+  use_ = use;
   const PopupUseRow& row = RowOf(use);
   if (row.OwnerDrawn) {
     delegate_->SetStyle(viewDelegate_.Style());
@@ -91,14 +93,45 @@ void PlayListPopup::Prepare(PopupUse use, int width) {
     control_->clearSelection();
     control_->setCurrentIndex({});
   }
-  control_->verticalScrollBar()->setValue(PopupTopRow(current, rows, model_->rowCount()));
+  ScrollToMiddle(current);
+}
+
+void PlayListPopup::ScrollToMiddle(int row) {
+  control_->verticalScrollBar()->setValue(PopupTopRow(row, control_->RowCount(), model_->rowCount()));
 }
 
 void PlayListPopup::ShowAtCursor() {
   Prepare(PopupUse::ListAction, kActionWidth);
   const QPoint cursor = QCursor::pos();
   control_->PopupAt(PopupListPosition(cursor, control_->size(), DesktopAt(cursor)));
-  control_->verticalScrollBar()->setValue(PopupTopRow(list_.PlayIndex(), control_->RowCount(), model_->rowCount()));
+  ScrollToMiddle(list_.PlayIndex());
+}
+
+void PlayListPopup::ShowCentredOn(const QRect& window) {
+  Prepare(PopupUse::WheelList, WheelListWidth(window.width()));
+  control_->PopupAt(window.center() - QPoint(control_->width() / 2, control_->height() / 2));
+  ScrollToMiddle(list_.PlayIndex());
+}
+
+int PlayListPopup::SelectedRow() const {
+  const QModelIndex current = control_->currentIndex();
+  return current.isValid() && control_->selectionModel()->isSelected(current) ? current.row() : -1;
+}
+
+void PlayListPopup::SelectRow(int row) {
+  if (row < 0 || row >= model_->rowCount()) return;
+  control_->setCurrentIndex(model_->index(row));
+  ScrollToMiddle(row);
+}
+
+int PlayListPopup::EntryCount() const { return model_->rowCount(); }
+
+void PlayListPopup::ChooseSelected() {
+  const int row = SelectedRow();
+  if (row >= 0)
+    Choose(row);
+  else
+    control_->hide();
 }
 
 void PlayListPopup::ShowAtPanel(const QRect& panel) {
@@ -107,12 +140,12 @@ void PlayListPopup::ShowAtPanel(const QRect& panel) {
   int top = panel.bottom() + 1;
   if (top + control_->height() > desktop.bottom() + 1) top = panel.top() - control_->height();
   control_->PopupAt(QPoint(panel.left(), top));
-  control_->verticalScrollBar()->setValue(PopupTopRow(list_.PlayIndex(), control_->RowCount(), model_->rowCount()));
+  ScrollToMiddle(list_.PlayIndex());
 }
 
 void PlayListPopup::Choose(int row) {
   control_->hide();
-  list_.PlayTrack(row);
+  if (use_ != PopupUse::WheelList || row != list_.PlayIndex()) list_.PlayTrack(row);
 }
 
 }  // namespace lorvo

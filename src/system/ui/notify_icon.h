@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-#include "input/mouse_gesture.h"
+#include "core/wheel_notches.h"
 #include "system/tray_slots.h"
 
 class QSystemTrayIcon;

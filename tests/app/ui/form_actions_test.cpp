@@ -28,6 +28,7 @@
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "controls/popup_list_box.h"
+#include "controls/popup_list_geometry.h"
 #include "engine/ui/video_display.h"
 #include "input/action_catalogue.h"
 #include "platform/instance_channel.h"
@@ -48,7 +49,6 @@ struct Awaited {
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kMouseAndTray[] = "mouse and tray: the wheel list (issue 20)";
 constexpr char kFurniture[] = "the window's furniture: tool bands, list bars, automatic hiding and focus (issue 21)";
 constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
@@ -58,7 +58,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"WheelListBoxAction", kMouseAndTray},
     {"AddressBarAction", kFurniture},
     {"TimeBarAction", kFurniture},
     {"SoundBarAction", kFurniture},
@@ -416,6 +415,76 @@ TEST_F(FormActionsTest, ThePopupListShowsTheCurrentEntryMidwayAndPlaysTheChosenO
   EXPECT_FALSE(popup->isVisible());
   EXPECT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("33/50"); }, 10000))
       << bar->PanelText(2).toStdString();
+}
+
+// Holding the right button opens the wheel list; the wheel steps it and
+// nothing else, and the release plays the entry it stopped on.
+TEST_F(FormActionsTest, TheWheelListOpensOnAHeldRightButtonAndPlaysWhereTheWheelLeftIt) {
+  PlayListView* list = ListBox();
+  ASSERT_TRUE(list);
+  if (!list->isVisible()) EXPECT_TRUE(form->Actions().Execute(u"ListPanelAction"));
+  PasteFiles(50, list);
+  Select(list, {30});
+  ASSERT_TRUE(form->Actions().Execute(u"ListBoxOpenAction"));
+  const auto* bar = form->findChild<StatusBarPanels*>();
+  ASSERT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("31/50"); }, 10000));
+  Record({"VolumeDownAction", "StandardMenuAction"});
+  form->Actions().SetEnabled(form->Actions().Find(u"VolumeDownAction"), true);
+  form->Actions().SetEnabled(form->Actions().Find(u"StandardMenuAction"), true);
+
+  QWidget* display = form->findChildren<VideoDisplay*>().first();
+  const QPointF at(20, 20);
+  const auto mouse = [&](QEvent::Type type, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, display->mapToGlobal(at), Qt::RightButton, held, Qt::NoModifier);
+    QApplication::sendEvent(display, &event);
+  };
+  mouse(QEvent::MouseButtonPress, Qt::RightButton);
+  TPopupListBox* popup = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<TPopupListBox*>(widget)) popup = found;
+  ASSERT_TRUE(popup);
+  ASSERT_TRUE(test::WaitFor([popup] { return popup->isVisible(); }, 10000)) << "the hold opens it";
+  EXPECT_EQ(popup->RowCount(), 15);
+  EXPECT_EQ(popup->width(), WheelListWidth(form->frameGeometry().width()));
+  EXPECT_EQ(popup->currentIndex().row(), 30);
+  EXPECT_LE(std::abs(popup->geometry().center().x() - form->frameGeometry().center().x()), 1) << "centred";
+
+  for (int notch = 0; notch < 3; ++notch) {
+    QWheelEvent wheel(at, display->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::RightButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(display, &wheel);
+  }
+  EXPECT_EQ(popup->currentIndex().row(), 33);
+  EXPECT_EQ(popup->verticalScrollBar()->value(), 33 - 15 / 2) << "the selection in the middle";
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_FALSE(popup->isVisible());
+  EXPECT_TRUE(test::WaitFor([bar] { return bar->PanelText(2) == QStringLiteral("34/50"); }, 10000))
+      << bar->PanelText(2).toStdString();
+  EXPECT_TRUE(ran.isEmpty()) << "the wheel and the release ran " << ran.join(u' ').toStdString();
+
+  // With the list closed the gestures work again.
+  mouse(QEvent::MouseButtonPress, Qt::RightButton);
+  mouse(QEvent::MouseButtonRelease, Qt::NoButton);
+  EXPECT_EQ(ran, QStringList{"StandardMenuAction"});
+}
+
+// The wheel over the play-mode panel steps the play mode.
+TEST_F(FormActionsTest, TheWheelOverThePlayModePanelStepsThePlayMode) {
+  ActionCatalogue& actions = form->Actions();
+  ASSERT_TRUE(actions.Execute(u"PlayModeTrackAction"));
+  QWidget* panel = form->findChild<QWidget*>(QStringLiteral("StatusPanel0"));
+  ASSERT_TRUE(panel);
+  const auto turn = [panel](int delta) {
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, panel->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(panel, &wheel);
+  };
+  turn(-120);
+  EXPECT_TRUE(actions.Find(u"PlayModeTrackRepeatAction")->isChecked());
+  turn(120);
+  turn(120);
+  EXPECT_TRUE(actions.Find(u"PlayModeRandomAction")->isChecked()) << "from the first mode back to the last";
 }
 
 // Resting on an item's text shows the track's own hint below the pointer;
