@@ -42,6 +42,7 @@ struct Message;
 struct PlayListSourceSettings;
 struct SortSettings;
 struct MouseSettings;
+struct NotifyIconSettings;
 struct StoredListSettings;
 
 // What the life cycle asks of the window.
@@ -117,6 +118,8 @@ class Session {
   const StoredListSettings& StoredLists() const;
   // The mouse gestures' bindings as the settings file holds them.
   const MouseSettings& MouseBindings() const;
+  // The tray icon's slots as the settings file holds them.
+  const NotifyIconSettings& NotifyIconBindings() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -54,13 +54,13 @@ bool GestureReactor::Propose(const Gesture& proposed, QObject*) {
 
 void GestureReactor::Execute(const Gesture& gesture, QObject*) {
   QAction* action = Lookup(GestureText(gesture));
-  QAction* toggle = lastToggle_;
-  lastToggle_ = nullptr;
-  if (action && EndsWith(gesture, GestureElement::Kind::Double)) {
-    if (toggle && toggle != action) actions_.Execute(toggle);
-  } else if (action && EndsWith(gesture, GestureElement::Kind::Press) &&
-             KindOf(actions_, action) == ActionKind::DoubleClickUndo) {
-    lastToggle_ = action;
+  if (EndsWith(gesture, GestureElement::Kind::Double)) {
+    QAction* toggle = undo_.DoubleClicked(action);
+    if (action && toggle) actions_.Execute(toggle);
+  } else if (EndsWith(gesture, GestureElement::Kind::Press)) {
+    undo_.Clicked(actions_, action);
+  } else {
+    undo_.Forget();
   }
   ports_.RestoreStatus(!action);
   if (!action) return;

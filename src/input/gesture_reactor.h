@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "input/double_click_undo.h"
 #include "input/mouse_gesture.h"
 #include "settings/mouse_section.h"
 
@@ -55,7 +56,7 @@ class GestureReactor : public GestureOwner {
   TMouseGesture* recogniser_ = nullptr;
   bool suspended_ = false;
   // The toggle a single press ran, undone if the press becomes a double click.
-  QAction* lastToggle_ = nullptr;
+  DoubleClickUndo undo_;
   Gesture running_;
 };
 

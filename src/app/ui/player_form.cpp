@@ -40,6 +40,7 @@
 #include "app/ui/wheel_list.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
+#include "app/ui/tray_window.h"
 #include "app/ui/seek_bar_menu.h"
 #include "app/ui/color_form.h"
 #include "app/ui/time_form.h"
@@ -96,6 +97,7 @@ TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> s
   WireActions();
   WirePlayer();
   statusWiring_ = new StatusBarWiring(*session_, *statusBar_, *ports_, *popupList_, this);
+  ports_->AttachTray(*new TrayWindow(*session_, *this, [this] { return statusWiring_->PositionText(); }));
   WireBarDragging();
   WireWindowFrame();
   WirePicture();

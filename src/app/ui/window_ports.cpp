@@ -11,6 +11,7 @@
 
 #include "app/ui/history_dialog.h"
 #include "app/ui/status_bar_panels.h"
+#include "app/ui/tray_window.h"
 #include "controls/osd_panel.h"
 #include "core/message_table.h"
 #include "core/time_text.h"
@@ -63,7 +64,9 @@ void WindowPorts::SetWindowTitle(const QString& caption) {
   form_.setWindowTitle(caption);
 }
 
-void WindowPorts::NotifyTray(const QString&, const QString&) {}
+void WindowPorts::NotifyTray(const QString& text, const QString& balloonTitle) {
+  if (tray_) tray_->Notify(text, balloonTitle);
+}
 
 void WindowPorts::Beep() { QApplication::beep(); }
 

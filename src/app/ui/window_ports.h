@@ -31,6 +31,7 @@ class ModalDepth;
 class OsdPanel;
 class StatusBarPanels;
 class TTextForm;
+class TrayWindow;
 
 class WindowPorts : public MessageSink,
                     public MessageContext,
@@ -56,6 +57,8 @@ class WindowPorts : public MessageSink,
     OsdPanel& osd;
   };
   void Attach(const Parts& parts);
+  // The tray icon, told of the announcements once it exists.
+  void AttachTray(TrayWindow& tray) { tray_ = &tray; }
 
   // MessageSink
   void SetStatusPanel(int panel, const QString& text) override;
@@ -121,6 +124,7 @@ class WindowPorts : public MessageSink,
   Messages* messages_ = nullptr;
   StatusBarPanels* statusBar_ = nullptr;
   OsdPanel* osd_ = nullptr;
+  TrayWindow* tray_ = nullptr;
   TTextForm* textForm_ = nullptr;  // the window's; one for the run, so its drop-down is shared by every use
   // The file operation under way, while it has not reached its end.
   QPointer<QProgressDialog> progress_;
