@@ -131,10 +131,10 @@ void ToolBandArea::Relayout() {
     }
   }
   const int height = ToolBandAreaHeight(places);
+  // A new height asks the parent to place the area again.
   if (height != height_) {
     height_ = height;
     updateGeometry();
-    emit HeightChanged();
   }
 }
 

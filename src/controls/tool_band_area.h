@@ -38,10 +38,6 @@ class ToolBandArea : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
- signals:
-  // The height the bands need changed; the window places the area again.
-  void HeightChanged();
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

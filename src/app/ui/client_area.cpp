@@ -111,6 +111,20 @@ void ClientArea::Relayout() {
   relayingOut_ = false;
 }
 
+QSize ClientArea::minimumSizeHint() const {
+  const BarSizes s = Sizes();
+  const QWidget* display = Region(Bar::Display);
+  const QSize least = display ? display->minimumSize() : QSize();
+  return {least.width() + s.ListPanelWidth,
+          least.height() + s.MenuBarHeight + s.StatusBarHeight + (modes_.FullDisplay ? 0 : s.CoolBarHeight)};
+}
+
+// A region whose size hint changed asks for this.
+bool ClientArea::event(QEvent* event) {
+  if (event->type() == QEvent::LayoutRequest) Relayout();
+  return QWidget::event(event);
+}
+
 void ClientArea::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   Relayout();

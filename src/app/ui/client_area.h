@@ -34,6 +34,9 @@ class ClientArea : public QWidget {
   void SetModes(const AutoHideModes& modes);
   const AutoHideModes& Modes() const { return modes_; }
 
+  // Room for the bars and the display's least size.
+  QSize minimumSizeHint() const override;
+
   // The hiding bars for `global` (screen coordinates), or for the point that
   // stands for `bar`.
   void RevealAt(QPoint global);
@@ -49,6 +52,7 @@ class ClientArea : public QWidget {
   void ListPanelWidthChanged(int width);
 
  protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

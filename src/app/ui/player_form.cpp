@@ -134,7 +134,6 @@ void TPlayerForm::BuildLayout() {
   client_->SetRegion(Bar::CoolBar, bands_);
   client_->SetRegion(Bar::StatusBar, statusBar_);
   client_->PopupShown = [this] { return popupList_->Shown(); };
-  connect(bands_, &ToolBandArea::HeightChanged, client_, [this] { client_->updateGeometry(); });
 }
 
 void TPlayerForm::WireActions() {
