@@ -407,6 +407,7 @@ SoundControls& Session::Sound() { return parts_->sound; }
 DisplayInformation& Session::Display() { return parts_->display; }
 PlayingTrackTags& Session::PlayingTags() { return parts_->playingTags; }
 const MouseSettings& Session::MouseBindings() const { return parts_->bindings.Mouse(); }
+const ButtonSettings& Session::Buttons() const { return parts_->bindings.Buttons(); }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

@@ -42,6 +42,7 @@ struct Message;
 struct PlayListSourceSettings;
 struct SortSettings;
 struct MouseSettings;
+struct ButtonSettings;
 struct StoredListSettings;
 
 // What the life cycle asks of the window.
@@ -117,6 +118,8 @@ class Session {
   const StoredListSettings& StoredLists() const;
   // The mouse gestures' bindings as the settings file holds them.
   const MouseSettings& MouseBindings() const;
+  // The button bar's row as the `Button` section holds it (read at the first paint).
+  const ButtonSettings& Buttons() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -1,5 +1,6 @@
 #include "app/ui/player_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
@@ -44,13 +45,17 @@
 #include "app/ui/image_window.h"
 #include "app/ui/sound_dialogs.h"
 #include "app/ui/volume_bar.h"
+#include "app/ui/button_bar.h"
 #include "app/ui/property_window.h"
 #include "input/action_catalogue.h"
+#include "input/action_images.h"
+#include "input/action_pictures.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
 #include "playback/seek_marks.h"
+#include "playback/hold_to_seek.h"
 #include "playback/stream_actions.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
@@ -65,13 +70,6 @@ Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWindow, "lorvo.window", QtWarningMsg)
 
 namespace lorvo {
-namespace {
-
-// The buttons shown until the configurable button bar exists.
-constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
-                                    "OpenFileAction"};
-
-}  // namespace
 
 TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server)
     : firstInstance_(server != nullptr), ports_(std::make_unique<WindowPorts>(*this, [this] { return ForceForeground(); })), server_(std::move(server)) {
@@ -168,19 +166,35 @@ void TPlayerForm::WireActions() {
   for (const auto& [control, menu] : contextMenus) keys_->SetContextMenu(control, menus_->Menu(QLatin1String(menu)));
   WireMediaService();
 
-  auto* buttons = addToolBar(QStringLiteral("ButtonBar"));
-  buttons->setObjectName(QStringLiteral("ButtonBar"));
-  buttons->setMovable(false);
-  for (const char* name : kButtons)
-    if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
+  images_ = std::make_unique<ActionImages>();
+  images_->ApplyTo(*actions_);
+  auto* hold = new HoldToSeek(*actions_, session_->Seek(), this);
+  buttonBar_ = new TButtonBar(*actions_, *hold, *images_, [this](const QString& menu) { return menus_->Menu(menu); },
+                              this);
+  addToolBar(buttonBar_);
   // The volume bar rides on the button row until the window has its sound band.
-  auto* volume = new TTrackBarEx(buttons);
+  auto* volume = new TTrackBarEx(buttonBar_);
   volume->setMaximumWidth(120);
-  buttons->addWidget(volume);
+  buttonBar_->SetTail(buttonBar_->addWidget(volume));
+  buttonBar_->Rebuild();
+  WireStatePictures();
   new VolumeBar(*volume, session_->Sound(), this);
   menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
   new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
                        [this](const Message& message) { messages_->Show(message); }, *this);
+}
+
+// The window icon shows the player's state; the play-or-pause button shows
+// what a click would do.
+void TPlayerForm::WireStatePictures() {
+  setWindowIcon(images_->StatePicture(StatePictureIndex(psIdle)));
+  connect(&session_->Player(), &Player::StateChanged, this, [this](uint8_t state, uint8_t) {
+    const int picture = StatePictureIndex(state);
+    if (picture >= 0) setWindowIcon(images_->StatePicture(picture));
+    if (state == psStopped || state == psPaused || state == psPlaying)
+      if (QAction* action = actions_->Find(u"PlayOrPauseAction"))
+        action->setIcon(images_->Icon(ActionImageIndex(state == psPlaying ? u"PauseAction" : u"PlayAction")));
+  });
 }
 
 void TPlayerForm::WireBarDragging() {
@@ -284,6 +298,8 @@ void TPlayerForm::DeferredInitialisation() {
   frame_->FirstPaint();
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
+  buttonBar_->Content().Read(session_->Buttons());
+  buttonBar_->SetLargeButton(frame_->Control().LargeButton);
   if (server_) server_->SetReady(true);
 }
 

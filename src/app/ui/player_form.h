@@ -15,6 +15,8 @@ class QTimer;
 namespace lorvo {
 
 class ActionCatalogue;
+class ActionImages;
+class TButtonBar;
 class DisplayWindow;
 class GstBackend;
 class InstanceServer;
@@ -67,6 +69,7 @@ class TPlayerForm : public QMainWindow {
   void WirePlayer();
   void WireMediaService();
   void WireBarDragging();
+  void WireStatePictures();
   void WireWindowFrame();
   void WirePicture();
   // The bars, the seek bar and the list panel hidden, as full screen may
@@ -96,6 +99,8 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<InstanceServer> server_;
   QTimer* endTimer_ = nullptr;
   MainMenus* menus_ = nullptr;
+  std::unique_ptr<ActionImages> images_;
+  TButtonBar* buttonBar_ = nullptr;
   MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
   VideoDisplay* display_ = nullptr;
