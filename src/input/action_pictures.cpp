@@ -1,6 +1,7 @@
 #include "input/action_pictures.h"
 
 #include <array>
+#include <QString>
 #include <utility>
 
 namespace lorvo {
@@ -75,8 +76,9 @@ constexpr PictureRow kPictures[] = {
     {"media-eject", {"CompModeChangeAction", "CompModeMenuAction", "PlayCompMenuAction"}},        // 55
     {"edit-select-all", {"SelAllAction", "ListBoxSelectAllAction"}},                               // 56
     {"edit-clear-all", {"SeekClearAction", "ClearHistoryAction", "FavoriteClearAction"}},          // 57
+    {"power-profile-performance", {"RateMenuAction", "RateInputAction", "RateUpAction"}},          // 58
     // The last picture stands for every action without one of its own.
-    {"action-unavailable", {}},                                                                    // 58
+    {"action-unavailable", {}},                                                                    // 59
 };
 
 template <size_t... I>

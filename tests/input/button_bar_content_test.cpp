@@ -91,11 +91,12 @@ TEST(ButtonBarContent, EveryKindTwoThreeAndFourActionHoldsAndEveryNamedMenuExist
   for (const ActionInfo& info : ActionTable()) {
     SCOPED_TRACE(info.Name);
     const ButtonMaking making = MakeButton(&info);
-    if (making.Menu)
+    if (making.Menu) {
       EXPECT_NE(FindMenuInfo(QLatin1String(making.Menu)), nullptr);
-    else if (info.Tag == ActionKind::Repeat || info.Tag == ActionKind::HoldForward ||
-             info.Tag == ActionKind::HoldBackward)
+    } else if (info.Tag == ActionKind::Repeat || info.Tag == ActionKind::HoldForward ||
+               info.Tag == ActionKind::HoldBackward) {
       EXPECT_EQ(making.Style, ButtonStyle::Hold);
+    }
   }
 }
 

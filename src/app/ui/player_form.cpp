@@ -300,6 +300,13 @@ void TPlayerForm::DeferredInitialisation() {
   session_->FirstPaint(firstInstance_);
   buttonBar_->Content().Read(session_->Buttons());
   buttonBar_->SetLargeButton(frame_->Control().LargeButton);
+  // Once the rebuilt bar is laid out: where it and its buttons lie in the window.
+  QTimer::singleShot(0, this, [this] {
+    qCDebug(lcWindow) << "button bar:" << QRect(buttonBar_->mapTo(this, QPoint()), buttonBar_->size());
+    for (const TActionButton* button : buttonBar_->findChildren<TActionButton*>())
+      qCDebug(lcWindow).noquote() << "button" << button->defaultAction()->objectName()
+                                  << QRect(button->mapTo(this, QPoint()), button->size());
+  });
   if (server_) server_->SetReady(true);
 }
 
