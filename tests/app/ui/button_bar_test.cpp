@@ -12,6 +12,7 @@
 #include "input/action_images.h"
 #include "playback/hold_to_seek.h"
 #include "playback/skips_fixture.h"
+#include "settings/button_section.h"
 
 namespace lorvo::test {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(ButtonBarTest, BuiltInRowMakesEachButtonByItsActionBeforeTheTail) {
 
 TEST_F(ButtonBarTest, StoredRowWithUnknownNamesShowsSeparatorsAndLargeButtonsRebuild) {
   ButtonSettings stored;
-  stored.Items = {"StopAction", "", "NextAction"};
+  stored.Items = {"StopAction", "RemovedAction", "NextAction"};
   bar.Content().Read(stored);
   bar.Rebuild();
   QList<QAction*> entries = Entries();
