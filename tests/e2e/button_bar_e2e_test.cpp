@@ -94,7 +94,7 @@ TEST_F(ButtonBarE2E, DefaultBarShowsPicturesAndHoldingNextFastForwards) {
   EXPECT_TRUE(WaitFor([&] { return Position() - before > 10.0; }, 10000)) << before << " → " << Position();
   EXPECT_LT(Position(), 179.0);
   EXPECT_FALSE(Log(player).indexOf(QStringLiteral("state: 1"), from) >= 0) << "a hold must not open the next track";
-  EXPECT_TRUE(Exit(player));
+  EXPECT_TRUE(Exit(player)) << Log(player).right(3000).toStdString();
 }
 
 }  // namespace

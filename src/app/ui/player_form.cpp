@@ -172,6 +172,7 @@ void TPlayerForm::WireActions() {
   buttonBar_ = new TButtonBar(*actions_, *hold, *images_, [this](const QString& menu) { return menus_->Menu(menu); },
                               this);
   addToolBar(buttonBar_);
+  menus_->AttachContextMenu(buttonBar_, QStringLiteral("ButtonBarMenu"));
   // The volume bar rides on the button row until the window has its sound band.
   auto* volume = new TTrackBarEx(buttonBar_);
   volume->setMaximumWidth(120);
