@@ -43,6 +43,11 @@ struct CoolBand {
   bool operator==(const CoolBand&) const = default;
 };
 inline constexpr int kCoolBandCount = 5;
+inline constexpr int kMenuBandId = 0;
+inline constexpr int kButtonBandId = 1;
+inline constexpr int kVolumeBandId = 2;
+inline constexpr int kTimeBandId = 3;
+inline constexpr int kAddressBandId = 4;
 
 struct ControlSettings {
   uint8_t StartPosition = 1;  // 0 left to the system, 1 last place, 2 last size centred
@@ -89,6 +94,8 @@ struct ControlSettings {
 
 inline constexpr uint8_t kAlignLeft = 3;
 inline constexpr uint8_t kAlignRight = 4;
+inline constexpr uint8_t kAlignTop = 1;
+inline constexpr uint8_t kAlignBottom = 2;
 
 class ControlSection : public OwnedSection<ControlSettings> {
  public:

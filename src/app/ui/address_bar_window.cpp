@@ -17,6 +17,8 @@
 #include "playback/player.h"
 #include "playback/player_state.h"
 #include "playlist/folder_navigator.h"
+#include "controls/tool_band_area.h"
+#include "settings/control_section.h"
 #include "playlist/play_list.h"
 #include "playlist/ui/address_box.h"
 #include "playlist/ui/sub_box.h"
@@ -28,17 +30,17 @@ namespace lorvo {
 
 AddressBarWindow::AddressBarWindow(Session& session, WindowPorts& ports, MainMenus& menus, ShortcutKeyFilter& keys,
                                    ListSearch& search, SearchActions& searchActions,
-                                   std::function<void(const Message&)> showMessage,
+                                   std::function<void(const Message&)> showMessage, ToolBandArea& bands,
                                    QMainWindow& form)
     : QObject(&form), fileManager_(std::make_unique<FileManager>(QDBusConnection::sessionBus())) {
-  form.addToolBarBreak();
-  QToolBar* bar = form.addToolBar(QStringLiteral("AddressBar"));
+  auto* bar = new QToolBar(QStringLiteral("AddressBar"), &form);
   bar->setObjectName(QStringLiteral("AddressBar"));
   bar->setMovable(false);
   address_ = new AddressBox(bar);
   subBox_ = new SubBox(bar);
   bar->addWidget(address_);
   bar->addWidget(subBox_);
+  bands.AddBand(kAddressBandId, bar);
 
   FileManager& fileManager = *fileManager_;
   const auto files = [&ports, &fileManager] {

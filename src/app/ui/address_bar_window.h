@@ -21,6 +21,7 @@ class Session;
 class ShortcutKeyFilter;
 class SubBox;
 class SubBoxControl;
+class ToolBandArea;
 class WindowPorts;
 struct Message;
 
@@ -29,7 +30,8 @@ class AddressBarWindow : public QObject {
  public:
   // A child of `form`; its row goes under the tool bars already there.
   AddressBarWindow(Session& session, WindowPorts& ports, MainMenus& menus, ShortcutKeyFilter& keys,
-                   ListSearch& search, SearchActions& searchActions, std::function<void(const Message&)> showMessage, QMainWindow& form);
+                   ListSearch& search, SearchActions& searchActions, std::function<void(const Message&)> showMessage,
+                   ToolBandArea& bands, QMainWindow& form);
   ~AddressBarWindow() override;
 
  private:

@@ -94,7 +94,7 @@ void TButtonBar::Rebuild() {
   const bool largePictures = large_ && images_.HasLarge();
   setIconSize(largePictures ? ActionImages::kLarge : ActionImages::kSmall);
   // Inserted from the last entry to the first, each at the left end.
-  QAction* front = tail_;
+  QAction* front = nullptr;
   for (qsizetype i = content_.ButtonCount() - 1; i >= 0; --i) {
     InsertButton(content_.ButtonAction(static_cast<int>(i)), front);
     front = buttons_.last();

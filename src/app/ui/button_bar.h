@@ -25,8 +25,6 @@ class TButtonBar : public QToolBar {
   TButtonBar(ActionCatalogue& catalogue, HoldToSeek& hold, const ActionImages& images, MenuLookup menus,
              QWidget* parent = nullptr);
 
-  // Buttons go before this widget's place, which stays at the right end.
-  void SetTail(QAction* tail) { tail_ = tail; }
   ButtonBarContent& Content() { return content_; }
   // Shows the content again, as buttons of the present size.
   void Rebuild();
@@ -45,7 +43,6 @@ class TButtonBar : public QToolBar {
   MenuLookup menus_;
   ButtonBarContent content_;
   QList<QAction*> buttons_;
-  QAction* tail_ = nullptr;
   bool large_ = false;
 };
 

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +24,9 @@
 #include "engine/status_text.h"
 #include "engine/ui/video_display.h"
 #include "app/ui/bar_drag_mover.h"
+#include "app/ui/client_area.h"
+#include "controls/tool_band_area.h"
+#include "settings/control_section.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/status_bar_panels.h"
 #include "app/ui/status_bar_wiring.h"
@@ -104,38 +106,39 @@ TPlayerForm::~TPlayerForm() {
 }
 
 void TPlayerForm::BuildLayout() {
-  auto* splitter = new QSplitter(this);
-  display_ = new VideoDisplay(splitter);
+  client_ = new ClientArea(this);
+  setCentralWidget(client_);
+  display_ = new VideoDisplay(client_);
   display_->setMinimumSize(160, 120);
   osd_ = new OsdPanel(display_);
   connect(osd_, &OsdPanel::Clicked, messages_.get(), &Messages::HideOsd);
-  listBox_ = new PlayListView(session_->List(), splitter);
+  listBox_ = new PlayListView(session_->List(), client_);
   popupList_ = new PlayListPopup(session_->List(), listBox_->Delegate(), this);
-  splitter->addWidget(display_);
-  splitter->addWidget(listBox_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 1);
 
-  seekBar_ = new TTrackBarEx(this);
+  menuBar_ = new QMenuBar(client_);
+  seekBar_ = new TTrackBarEx(client_);
   seekBar_->SetProfile(kSeekBarProfile);
   seekBar_->setEnabled(false);
+  bands_ = new ToolBandArea(client_);
+  bands_->AddBand(kMenuBandId, menuBar_);
+  bands_->AddBand(kTimeBandId, seekBar_);
 
-  auto* central = new QWidget(this);
-  auto* layout = new QVBoxLayout(central);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(splitter, 1);
-  layout->addWidget(seekBar_);
-  setCentralWidget(central);
-
-  statusBar_ = new StatusBarPanels(this);
-  setStatusBar(statusBar_);
+  statusBar_ = new StatusBarPanels(client_);
+  client_->SetRegion(Bar::Display, display_);
+  client_->SetRegion(Bar::ListPanel, listBox_);
+  client_->SetRegion(Bar::CoolBar, bands_);
+  client_->SetRegion(Bar::StatusBar, statusBar_);
+  client_->PopupShown = [this] { return popupList_->Shown(); };
+  client_->SetTabStops = [this](const TabStops& stops) {
+    listBox_->setFocusPolicy(stops.ListBox ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  connect(bands_, &ToolBandArea::HeightChanged, client_, [this] { client_->updateGeometry(); });
 }
 
 void TPlayerForm::WireActions() {
   actions_->SetCloseFunction([this] { close(); });
   menus_ = new MainMenus(*actions_, this);
-  menus_->BuildMenuBar(menuBar());
+  menus_->BuildMenuBar(menuBar_);
   menus_->SetFiller(MenuPlace::Tools, &session_->ToolMenuFiller());
   menus_->InstallPopupHandlers([this] { ForceForeground(); });
   // Each control's context menu; while the control has the focus, the keys of
@@ -159,7 +162,7 @@ void TPlayerForm::WireActions() {
   ShortcutWindow window;
   window.FullScreen = [this] { return isFullScreen(); };
   window.LeaveFullScreen = [this] { frame_->States().SetFullScreen(false); };
-  window.MenuBarsHidden = [this] { return !menuBar()->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
+  window.MenuBarsHidden = [this] { return !menuBar_->isVisible() && windowFlags().testFlag(Qt::FramelessWindowHint); };
   window.OpenAllMenu = [this] { menus_->Popup("AllMenu", centralWidget()->mapToGlobal(QPoint())); };
   window.MultiMediaKey = [&form = session_->Form()] { return form.MultiMediaKey.Value(); };
   keys_ = new ShortcutKeyFilter(*actions_, this, std::move(window), this);
@@ -171,18 +174,17 @@ void TPlayerForm::WireActions() {
   auto* hold = new HoldToSeek(*actions_, session_->Seek(), this);
   buttonBar_ = new TButtonBar(*actions_, *hold, *images_, [this](const QString& menu) { return menus_->Menu(menu); },
                               this);
-  addToolBar(buttonBar_);
-  menus_->AttachContextMenu(buttonBar_, QStringLiteral("ButtonBarMenu"));
-  // The volume bar rides on the button row until the window has its sound band.
-  auto* volume = new TTrackBarEx(buttonBar_);
-  volume->setMaximumWidth(120);
-  buttonBar_->SetTail(buttonBar_->addWidget(volume));
   buttonBar_->Rebuild();
+  menus_->AttachContextMenu(buttonBar_, QStringLiteral("ButtonBarMenu"));
+  bands_->AddBand(kButtonBandId, buttonBar_, true);
   WireStatePictures();
+  auto* volume = new TTrackBarEx(this);
+  volume->setFixedWidth(120);
+  bands_->AddBand(kVolumeBandId, volume);
   new VolumeBar(*volume, session_->Sound(), this);
   menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
   new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
-                       [this](const Message& message) { messages_->Show(message); }, *this);
+                       [this](const Message& message) { messages_->Show(message); }, *bands_, *this);
 }
 
 // The window icon shows the player's state; the play-or-pause button shows
@@ -211,7 +213,7 @@ void TPlayerForm::WireBarDragging() {
         return state;
       },
       [this] { actions_->Execute(QStringLiteral("ResizeFormAction")); }, this);
-  mover->Watch(menuBar());
+  mover->Watch(menuBar_);
   for (QToolBar* bar : findChildren<QToolBar*>()) mover->Watch(bar);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/hand_off_message.h"
 
 class QLabel;
+class QMenuBar;
 class QTimer;
 
 namespace lorvo {
@@ -28,6 +29,8 @@ class OsdPanel;
 class PictureDrags;
 class PictureWindowSide;
 class PlayListPopup;
+class ClientArea;
+class ToolBandArea;
 class PlayListView;
 class Session;
 class StatusBarPanels;
@@ -103,6 +106,9 @@ class TPlayerForm : public QMainWindow {
   TButtonBar* buttonBar_ = nullptr;
   MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
+  ClientArea* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  ToolBandArea* bands_ = nullptr;
   VideoDisplay* display_ = nullptr;
   DisplayWindow* displayWindow_ = nullptr;
   OsdPanel* osd_ = nullptr;

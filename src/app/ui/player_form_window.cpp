@@ -2,12 +2,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QToolBar>
 
 #include "app/messages.h"
 #include "app/session.h"
 #include "app/form_settings.h"
+#include "app/ui/client_area.h"
 #include "app/ui/display_window.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/picture_drags.h"
@@ -20,6 +20,7 @@
 #include "app/ui/window_manager.h"
 #include "app/ui/window_states.h"
 #include "controls/osd_panel.h"
+#include "controls/tool_band_area.h"
 #include "controls/track_bar_ex.h"
 #include "engine/filter_graph.h"
 #include "engine/ui/video_display.h"
@@ -36,7 +37,10 @@ namespace lorvo {
 void TPlayerForm::WireWindowFrame() {
   WindowLayoutParts parts;
   parts.Form = this;
-  parts.Splitter = qobject_cast<QSplitter*>(listBox_->parentWidget());
+  parts.Client = client_;
+  parts.Bands = bands_;
+  parts.MenuBar = menuBar_;
+  parts.StatusBar = statusBar_;
   parts.ListPanel = listBox_;
   parts.Osd = osd_;
   displayWindow_ = new DisplayWindow(*display_, *session_, *ports_, this);
@@ -95,8 +99,7 @@ void TPlayerForm::SetControlsHidden(bool hidden) {
     hiddenControls_.clear();
     return;
   }
-  QList<QWidget*> controls{menuBar(), statusBar_, seekBar_, listBox_};
-  for (QToolBar* bar : findChildren<QToolBar*>()) controls << bar;
+  const QList<QWidget*> controls{bands_, statusBar_, listBox_};
   for (QWidget* control : controls)
     if (control->isVisible()) {
       hiddenControls_ << control;

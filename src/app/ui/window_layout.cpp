@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -20,6 +19,8 @@
 
 #include "core/message_table.h"
 #include "app/stored_appearance.h"
+#include "app/ui/client_area.h"
+#include "controls/tool_band_area.h"
 #include "app/window_placement.h"
 #include "controls/osd_panel.h"
 #include "images/ui/display_picture_view.h"
@@ -33,8 +34,6 @@ namespace {
 constexpr int kIconSize = 16;
 constexpr int kIndentMargin = 6;
 // The identities of the tool bands the window has.
-constexpr int kMenuBand = 0;
-constexpr int kButtonBand = 1;
 
 // The fonts without a stored name are the system's menu font.
 ControlSettings SystemDefaults() {
@@ -56,14 +55,9 @@ WindowLayout::WindowLayout(WindowLayoutParts parts, ActionCatalogue& actions, bo
   normalPosition_ = form->pos();
   normalSize_ = form->size();
   form->installEventFilter(this);
-  parts_.Splitter->installEventFilter(this);
-  // The display takes what the window gains; the list keeps its width.
-  parts_.Splitter->setStretchFactor(parts_.Splitter->indexOf(parts_.ListPanel), 0);
-  for (int i = 0; i < parts_.Splitter->count(); ++i)
-    if (parts_.Splitter->widget(i) != parts_.ListPanel) parts_.Splitter->setStretchFactor(i, 1);
-  connect(parts_.Splitter, &QSplitter::splitterMoved, this, [this] {
-    if (parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
-  });
+  // The list keeps its width as the window changes; its grip changes it.
+  connect(parts_.Client, &ClientArea::ListPanelWidthChanged, this,
+          [this](int width) { values_.ListPanelWidth = width; });
   WireToggles();
   ApplyAppearance();
 }
@@ -115,7 +109,7 @@ void WindowLayout::ApplyAppearance() {
     parts_.SetListStyle({values_.ShowTrackInfo, StoredColor(values_.HotFontColor, system),
                          StoredColor(values_.DisableFontColor, system), StoredColor(values_.SubFontColor, system)},
                         controlFont);
-  parts_.Form->statusBar()->setFont(controlFont);
+  parts_.StatusBar->setFont(controlFont);
 
   if (parts_.SetDisplayColor) parts_.SetDisplayColor(StoredColor(values_.DisplayColor, system));
   if (parts_.SetDisplayTextStyle)
@@ -131,42 +125,27 @@ void WindowLayout::ApplyAppearance() {
     osd->SetOsdFont(StoredFont(values_.OsdFont, systemFont));
   }
 
-  parts_.Form->statusBar()->setVisible(values_.StatusBarVisible);
+  parts_.StatusBar->setVisible(values_.StatusBarVisible);
   ShowBars();
   ApplyListPanel();
+  ApplyAutoHide();
   SetTitleBar(values_.TitleBar);
   RefreshChecks();
 }
 
 void WindowLayout::ApplyListPanel() {
-  QSplitter* splitter = parts_.Splitter;
-  QWidget* list = parts_.ListPanel;
-  // Left unless it is stored on the right; other alignments keep their code.
-  const int wanted = values_.ListPanelAlign == kAlignRight ? splitter->count() - 1 : 0;
-  if (splitter->indexOf(list) != wanted) splitter->insertWidget(wanted, list);
-  list->setVisible(values_.ListPanelVisible);
-  ApplyListWidth(splitter->width());
+  parts_.ListPanel->setVisible(values_.ListPanelVisible);
+  parts_.Client->SetListPanel(values_.ListPanelWidth, values_.ListPanelAlign == kAlignRight);
 }
 
-// The list keeps its stored width whatever the window's size; the display
-// takes the rest. A drag on the splitter changes the stored width. Resizes
-// pass the splitter's coming width, as its own layout runs after this.
-void WindowLayout::ApplyListWidth(int splitterWidth) {
-  QSplitter* splitter = parts_.Splitter;
-  QWidget* list = parts_.ListPanel;
-  if (!list->isVisibleTo(parts_.Form) || splitterWidth <= 0) return;
-  int shown = 0;
-  for (int i = 0; i < splitter->count(); ++i) shown += splitter->widget(i)->isVisibleTo(splitter) ? 1 : 0;
-  const int total = std::max(0, splitterWidth - splitter->handleWidth() * std::max(0, shown - 1));
-  const int width = std::clamp(values_.ListPanelWidth, 0, total);
-  QList<int> sizes;
-  for (int i = 0; i < splitter->count(); ++i) sizes << (splitter->widget(i) == list ? width : total - width);
-  splitter->setSizes(sizes);
+void WindowLayout::ApplyAutoHide() {
+  parts_.Client->SetCoolBarAtBottom(values_.CoolBarAlign == kAlignBottom);
+  parts_.Client->SetModes({values_.FullDisplay, values_.ListPanelHide, values_.CoolBarHide});
 }
 
 void WindowLayout::SetStatusBarVisible(bool visible) {
   values_.StatusBarVisible = visible;
-  parts_.Form->statusBar()->setVisible(visible);
+  parts_.StatusBar->setVisible(visible);
   RefreshChecks();
 }
 
@@ -190,22 +169,46 @@ void WindowLayout::SetBandVisible(int id, bool visible) {
 }
 
 // One menu bar stands for both the menu bar panel and the menu bar band, so
-// it shows while either is on; the button band is the button tool bar.
+// its band shows while either is on.
 void WindowLayout::ShowBars() {
-  parts_.Form->menuBar()->setVisible(values_.MainMenuPanelVisible || BandVisible(kMenuBand));
-  if (auto* buttons = parts_.Form->findChild<QToolBar*>(QStringLiteral("ButtonBar")))
-    buttons->setVisible(BandVisible(kButtonBand));
+  std::vector<ToolBandArea::BandState> bands;
+  for (const CoolBand& band : values_.Bands)
+    bands.push_back({band.ID, band.Break, band.Visible || (band.ID == kMenuBandId && values_.MainMenuPanelVisible),
+                     band.Width});
+  parts_.Bands->SetBands(bands);
+}
+
+void WindowLayout::SetCoolBarAlign(uint8_t align) {
+  values_.CoolBarAlign = align;
+  ApplyAutoHide();
+  RefreshChecks();
+}
+
+void WindowLayout::SetFullDisplay(bool on) {
+  values_.FullDisplay = on;
+  ApplyAutoHide();
+  RefreshChecks();
+}
+
+void WindowLayout::SetListPanelHide(bool on) {
+  values_.ListPanelHide = on;
+  ApplyAutoHide();
+  RefreshChecks();
+}
+
+void WindowLayout::SetCoolBarHide(bool on) {
+  values_.CoolBarHide = on;
+  ApplyAutoHide();
+  RefreshChecks();
 }
 
 void WindowLayout::SetListPanelVisible(bool visible) {
-  if (!visible && parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
   values_.ListPanelVisible = visible;
   ApplyListPanel();
   RefreshChecks();
 }
 
 void WindowLayout::SetListPanelAlign(uint8_t align) {
-  if (parts_.ListPanel->isVisible()) values_.ListPanelWidth = parts_.ListPanel->width();
   values_.ListPanelAlign = align;
   ApplyListPanel();
   RefreshChecks();
@@ -229,7 +232,7 @@ void WindowLayout::SetTitleBar(bool shown) {
 // left (click: play or pause, right button: system menu, double click: exit)
 // and an exit button at its right.
 void WindowLayout::ShowTitleBarStandIn() {
-  QMenuBar* bar = parts_.Form->menuBar();
+  QMenuBar* bar = parts_.MenuBar;
   if (!iconIndent_) {
     iconIndent_ = new QLabel(bar);
     iconIndent_->setAlignment(Qt::AlignCenter);
@@ -260,8 +263,6 @@ bool WindowLayout::eventFilter(QObject* watched, QEvent* event) {
       normalPosition_ = form->pos();
       normalSize_ = form->size();
     }
-  } else if (watched == parts_.Splitter && event->type() == QEvent::Resize) {
-    ApplyListWidth(static_cast<QResizeEvent*>(event)->size().width());
   } else if (watched == iconIndent_) {
     const struct {
       QEvent::Type type;
@@ -300,10 +301,24 @@ const WindowLayout::ToggleRow WindowLayout::kToggleRows[] = {
     {"AlignListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelAlign == kAlignRight; },
      [](WindowLayout& w, bool on) { w.SetListPanelAlign(on ? kAlignRight : kAlignLeft); }, Toggle::ListPanelAlign,
      false},
-    {"MenuBarAction", [](const WindowLayout& w) { return w.BandVisible(kMenuBand); },
-     [](WindowLayout& w, bool on) { w.SetBandVisible(kMenuBand, on); }, Toggle::MenuBand, true},
-    {"ButtonBarAction", [](const WindowLayout& w) { return w.BandVisible(kButtonBand); },
-     [](WindowLayout& w, bool on) { w.SetBandVisible(kButtonBand, on); }, Toggle::ButtonBand, true},
+    {"MenuBarAction", [](const WindowLayout& w) { return w.BandVisible(kMenuBandId); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kMenuBandId, on); }, Toggle::MenuBand, true},
+    {"ButtonBarAction", [](const WindowLayout& w) { return w.BandVisible(kButtonBandId); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kButtonBandId, on); }, Toggle::ButtonBand, true},
+    {"SoundBarAction", [](const WindowLayout& w) { return w.BandVisible(kVolumeBandId); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kVolumeBandId, on); }, Toggle::VolumeBand, true},
+    {"TimeBarAction", [](const WindowLayout& w) { return w.BandVisible(kTimeBandId); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kTimeBandId, on); }, Toggle::TimeBand, true},
+    {"AddressBarAction", [](const WindowLayout& w) { return w.BandVisible(kAddressBandId); },
+     [](WindowLayout& w, bool on) { w.SetBandVisible(kAddressBandId, on); }, Toggle::AddressBand, true},
+    {"AlignCoolBarAction", [](const WindowLayout& w) { return w.values_.CoolBarAlign == kAlignBottom; },
+     [](WindowLayout& w, bool on) { w.SetCoolBarAlign(on ? kAlignBottom : kAlignTop); }, Toggle::CoolBarAlign, false},
+    {"FullDisplayAction", [](const WindowLayout& w) { return w.values_.FullDisplay; },
+     [](WindowLayout& w, bool on) { w.SetFullDisplay(on); }, Toggle::FullDisplay, true},
+    {"HideListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelHide; },
+     [](WindowLayout& w, bool on) { w.SetListPanelHide(on); }, Toggle::ListPanelHide, true},
+    {"HideCoolBarAction", [](const WindowLayout& w) { return w.values_.CoolBarHide; },
+     [](WindowLayout& w, bool on) { w.SetCoolBarHide(on); }, Toggle::CoolBarHide, true},
 };
 
 void WindowLayout::WireToggles() {

@@ -16,14 +16,16 @@ class QColor;
 class QFont;
 class QLabel;
 class QMainWindow;
-class QSplitter;
+class QMenuBar;
 class QToolButton;
 class QWidget;
 
 namespace lorvo {
 
 class ActionCatalogue;
+class ClientArea;
 class OsdPanel;
+class ToolBandArea;
 struct DisplayTextStyle;
 struct ListViewStyle;
 struct Message;
@@ -31,7 +33,10 @@ enum class Toggle;
 
 struct WindowLayoutParts {
   QMainWindow* Form = nullptr;
-  QSplitter* Splitter = nullptr;   // holds the display panel and the list panel
+  ClientArea* Client = nullptr;  // places the bars, the list panel and the display panel
+  ToolBandArea* Bands = nullptr;
+  QMenuBar* MenuBar = nullptr;   // the menu bar band
+  QWidget* StatusBar = nullptr;
   QWidget* ListPanel = nullptr;
   OsdPanel* Osd = nullptr;
   std::function<void(const QColor&)> SetDisplayColor;  // the display's and the engine's border colour
@@ -57,8 +62,14 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void SetListPanelVisible(bool visible);
   void SetListPanelAlign(uint8_t align);
   void SetTitleBar(bool shown);
-  // Shows or hides the tool band of this identity (0 menu bar, 1 button bar).
+  // Shows or hides the tool band of this identity (0 menu bar, 1 button bar,
+  // 2 volume, 3 time, 4 address).
   void SetBandVisible(int id, bool visible);
+  void SetCoolBarAlign(uint8_t align);
+  // The bars that hide by themselves.
+  void SetFullDisplay(bool on);
+  void SetListPanelHide(bool on);
+  void SetCoolBarHide(bool on);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +80,7 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void Place();
   void ApplyAppearance();
   void ApplyListPanel();
-  void ApplyListWidth(int splitterWidth);
+  void ApplyAutoHide();
   void ShowTitleBarStandIn();
   struct ToggleRow;
   static const ToggleRow kToggleRows[];

@@ -98,7 +98,7 @@ QString WindowPorts::StateText(int state) const { return DisplayedStateText(stat
 
 bool WindowPorts::FullDisplay() const { return form_.isFullScreen(); }
 
-bool WindowPorts::StatusBarVisible() const { return form_.statusBar()->isVisible(); }
+bool WindowPorts::StatusBarVisible() const { return statusBar_ && statusBar_->isVisible(); }
 
 void WindowPorts::ShowMessage(const QString& text) { messages_->SetStatusText(text, 0); }
 

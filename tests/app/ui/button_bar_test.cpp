@@ -9,6 +9,7 @@
 #include <QWidgetAction>
 #include <gtest/gtest.h>
 
+#include "controls/tool_band_area.h"
 #include "input/action_images.h"
 #include "playback/hold_to_seek.h"
 #include "playback/skips_fixture.h"
@@ -22,8 +23,6 @@ class ButtonBarTest : public SkipsFixture {
   ButtonBarTest() {
     catalogue.SetHandler(QLatin1String("NextAction"), [this](QAction*) { ++nexts; });
     catalogue.SetHandler(QLatin1String("AspectMenuAction"), [this](QAction*) { ++menuActionRuns; });
-    tail = bar.addWidget(new QWidget);
-    bar.SetTail(tail);
     bar.Rebuild();
     bar.show();
   }
@@ -32,12 +31,8 @@ class ButtonBarTest : public SkipsFixture {
     if (!menu) menu = new QMenu(name, &bar);
     return menu;
   }
-  // The bar's buttons and separators from the left, without the tail.
-  QList<QAction*> Entries() const {
-    QList<QAction*> entries = bar.actions();
-    entries.removeAll(tail);
-    return entries;
-  }
+  // The bar's buttons and separators from the left.
+  QList<QAction*> Entries() const { return bar.actions(); }
   TActionButton* ButtonOf(const char* action) const {
     for (TActionButton* button : bar.findChildren<TActionButton*>())
       if (button->defaultAction() == catalogue.Find(QLatin1String(action))) return button;
@@ -48,15 +43,13 @@ class ButtonBarTest : public SkipsFixture {
   HoldToSeek hold{catalogue, seek};
   QHash<QString, QMenu*> menus;
   TButtonBar bar{catalogue, hold, images, [this](const QString& name) { return MenuNamed(name); }};
-  QAction* tail = nullptr;
   int nexts = 0;
   int menuActionRuns = 0;
 };
 
-TEST_F(ButtonBarTest, BuiltInRowMakesEachButtonByItsActionBeforeTheTail) {
+TEST_F(ButtonBarTest, BuiltInRowMakesEachButtonByItsAction) {
   const QList<QAction*> entries = Entries();
   ASSERT_EQ(entries.size(), 19);
-  EXPECT_EQ(bar.actions().last(), tail);
   EXPECT_TRUE(entries[2]->isSeparator());
   EXPECT_TRUE(entries[17]->isSeparator());
   for (const char* name : {"PreviousHistoryAction", "StopAction", "NextAction", "ListPanelAction"})
@@ -90,7 +83,6 @@ TEST_F(ButtonBarTest, StoredRowWithUnknownNamesShowsSeparatorsAndLargeButtonsReb
   EXPECT_EQ(ButtonOf("StopAction")->size(), QSize(31, 30));
   EXPECT_EQ(ButtonOf("StopAction")->iconSize(), QSize(24, 24));
   EXPECT_EQ(bar.minimumHeight(), 30);
-  EXPECT_EQ(bar.actions().last(), tail);
   bar.SetLargeButton(false);
   EXPECT_EQ(ButtonOf("NextAction")->size(), QSize(23, 22));
 }
@@ -143,6 +135,27 @@ TEST_F(ButtonBarTest, MenuButtonOpensItsMenuAndNeverRunsItsAction) {
   QTest::mouseClick(aspect, Qt::LeftButton, {}, aspect->rect().center());
   EXPECT_TRUE(shown);
   EXPECT_EQ(menuActionRuns, 0);
+}
+
+TEST_F(ButtonBarTest, ACutOffBandListsTheButtonsActionsAndMenusBehindItsChevron) {
+  ToolBandArea area;
+  area.AddBand(1, &bar, true);
+  area.resize(120, 40);
+  area.show();
+  auto* chevron = area.findChild<QToolButton*>(QStringLiteral("Chevron1"));
+  ASSERT_NE(chevron, nullptr);
+  ASSERT_TRUE(chevron->isVisible());
+  chevron->click();
+  auto* menu = area.findChild<QMenu*>(QStringLiteral("ChevronMenu"));
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> items = menu->actions();
+  EXPECT_TRUE(items.contains(catalogue.Find(u"ListPanelAction")));
+  EXPECT_TRUE(items.contains(menus.value("FilterMenu")->menuAction()));  // a drop-down button's menu
+  EXPECT_TRUE(items.contains(menus.value("AspectMenu")->menuAction()));
+  for (QAction* item : items) EXPECT_EQ(qobject_cast<QWidgetAction*>(item), nullptr);
+  EXPECT_EQ(ButtonOf("ListPanelAction")->parentWidget(), &bar) << "the button stays on the bar";
+  menu->close();
+  bar.setParent(nullptr);  // the fixture owns the bar, not the area
 }
 
 }  // namespace

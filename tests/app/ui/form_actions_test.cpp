@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -27,6 +26,7 @@
 #include "controls/up_down_edit.h"
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
+#include "app/ui/client_area.h"
 #include "controls/popup_list_box.h"
 #include "controls/popup_list_geometry.h"
 #include "engine/ui/video_display.h"
@@ -58,18 +58,11 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"AddressBarAction", kFurniture},
-    {"TimeBarAction", kFurniture},
-    {"SoundBarAction", kFurniture},
     {"ListButtonAction", kFurniture},
     {"SubBoxAction", kFurniture},
     {"FocusDisplayAction", kFurniture},
     {"FocusListBoxAction", kFurniture},
-    {"AlignCoolBarAction", kFurniture},
-    {"HideListPanelAction", kFurniture},
-    {"HideCoolBarAction", kFurniture},
     {"FixedCoolBarAction", kFurniture},
-    {"FullDisplayAction", kFurniture},
     {"ShutdownAction", kDesktop},
     {"HibernateAction", kDesktop},
     {"StandbyAction", kDesktop},
@@ -131,7 +124,7 @@ class FormActionsTest : public ::testing::Test {
   // The play list's view beside the display.
   PlayListView* ListBox() const {
     for (PlayListView* list : form->findChildren<PlayListView*>())
-      if (qobject_cast<QSplitter*>(list->parentWidget())) return list;
+      if (qobject_cast<ClientArea*>(list->parentWidget())) return list;
     return nullptr;
   }
   void Focus(QWidget* control) {

@@ -14,7 +14,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +37,9 @@
 #include "settings/ini_file.h"
 #include "support/quiet_session_ui.h"
 #include "support/temp_folder.h"
+#include "app/ui/client_area.h"
+#include "controls/tool_band_area.h"
+#include "settings/control_section.h"
 
 namespace lorvo {
 namespace {
@@ -54,14 +56,22 @@ class WindowFrameTest : public ::testing::Test {
     session = std::make_unique<Session>(startup, backend, ui, ui);
     session->Create();
     form = std::make_unique<QMainWindow>();
-    splitter = new QSplitter(form.get());
-    display = new QWidget(splitter);
-    list = new QListWidget(splitter);
+    client = new ClientArea(form.get());
+    display = new QWidget(client);
+    list = new QListWidget(client);
     osd = new OsdPanel(display);
-    form->setCentralWidget(splitter);
-    form->statusBar();
-    form->menuBar()->addMenu(QStringLiteral("ファイル"));
-    WindowLayoutParts parts{form.get(), splitter, list, osd, [this](const QColor& c) { displayColor = c; },
+    menuBar = new QMenuBar(client);
+    menuBar->addMenu(QStringLiteral("ファイル"));
+    bands = new ToolBandArea(client);
+    bands->AddBand(kMenuBandId, menuBar);
+    statusBar = new QStatusBar(client);
+    client->SetRegion(Bar::Display, display);
+    client->SetRegion(Bar::ListPanel, list);
+    client->SetRegion(Bar::CoolBar, bands);
+    client->SetRegion(Bar::StatusBar, statusBar);
+    form->setCentralWidget(client);
+    WindowLayoutParts parts{form.get(), client, bands, menuBar, statusBar, list, osd,
+                            [this](const QColor& c) { displayColor = c; },
                             [this](const Message& m) { shown << m.Status; }};
     frame = std::make_unique<WindowFrame>(std::move(parts), *session, true, [this] {
       ++foregrounds;
@@ -104,7 +114,10 @@ class WindowFrameTest : public ::testing::Test {
   QuietUi ui;
   std::unique_ptr<Session> session;
   std::unique_ptr<QMainWindow> form;
-  QSplitter* splitter = nullptr;
+  ClientArea* client = nullptr;
+  ToolBandArea* bands = nullptr;
+  QMenuBar* menuBar = nullptr;
+  QStatusBar* statusBar = nullptr;
   QWidget* display = nullptr;
   QListWidget* list = nullptr;
   OsdPanel* osd = nullptr;
@@ -127,14 +140,14 @@ TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
   EXPECT_EQ(form->size(), QSize(620, 410));
   EXPECT_EQ(displayColor, QColor(255, 0, 0));
   EXPECT_EQ(osd->palette().color(QPalette::Window), QColor(0, 255, 0));
-  EXPECT_FALSE(form->statusBar()->isVisible());
-  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_FALSE(statusBar->isVisible());
+  EXPECT_TRUE(menuBar->isVisible());
   EXPECT_TRUE(list->isVisible());
-  EXPECT_EQ(splitter->indexOf(list), 1);  // on the right
+  EXPECT_GT(list->x(), display->x());  // on the right
   EXPECT_EQ(list->width(), 180);
   EXPECT_TRUE(form->windowFlags().testFlag(Qt::FramelessWindowHint));
   // The menu bar stands in for the missing title bar with an exit button.
-  const auto* exitPanel = form->menuBar()->findChild<QToolButton*>(QStringLiteral("MainExitPanel"));
+  const auto* exitPanel = menuBar->findChild<QToolButton*>(QStringLiteral("MainExitPanel"));
   ASSERT_TRUE(exitPanel);
   EXPECT_TRUE(exitPanel->isVisible());
 
@@ -143,8 +156,8 @@ TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
   ActionCatalogue& actions = session->Actions();
   EXPECT_TRUE(actions.Execute(QStringLiteral("AlignListPanelAction")));
   EXPECT_TRUE(actions.Execute(QStringLiteral("StatusBarAction")));
-  EXPECT_EQ(splitter->indexOf(list), 0);
-  EXPECT_TRUE(form->statusBar()->isVisible());
+  EXPECT_LT(list->x(), display->x());
+  EXPECT_TRUE(statusBar->isVisible());
   form->resize(700, 450);
   session->Close();
 
@@ -166,21 +179,52 @@ TEST_F(WindowFrameTest, StoredLayoutReachesTheWidgetsAndIsSavedBack) {
   EXPECT_EQ(ini.ReadInteger(u"Window", u"WindowState", -1), 0);
 }
 
+// With the controls hiding, the picture covers the window; the pointer at an
+// edge brings that edge's bar in front, and away from it the picture again.
+TEST_F(WindowFrameTest, HidingBarsLieUnderThePictureAndComeToThePointer) {
+  Make();
+  form->resize(640, 480);
+  ShowAndStart();
+  const auto above = [this](QWidget* a, QWidget* b) {
+    return client->children().indexOf(a) > client->children().indexOf(b);
+  };
+  EXPECT_FALSE(display->geometry().intersects(statusBar->geometry()));
+  ActionCatalogue& actions = session->Actions();
+  ASSERT_TRUE(actions.Execute(QStringLiteral("FullDisplayAction")));
+  EXPECT_TRUE(actions.Find(QStringLiteral("FullDisplayAction"))->isChecked());
+  EXPECT_EQ(display->geometry(), client->rect());
+  EXPECT_TRUE(statusBar->isVisible()) << "a hidden bar keeps its place";
+  EXPECT_TRUE(above(display, statusBar));
+
+  client->RevealAt(client->mapToGlobal(QPoint(300, client->height() - 2)));
+  EXPECT_TRUE(above(statusBar, display));
+  client->RevealAt(client->mapToGlobal(QPoint(300, 200)));
+  EXPECT_TRUE(above(display, statusBar));
+
+  // Off again, the bars take their room back; the setting is kept.
+  ASSERT_TRUE(actions.Execute(QStringLiteral("FullDisplayAction")));
+  EXPECT_FALSE(display->geometry().intersects(statusBar->geometry()));
+  ASSERT_TRUE(actions.Execute(QStringLiteral("HideListPanelAction")));
+  session->Close();
+  EXPECT_TRUE(SavedFile().ReadBool(QStringLiteral("Control"), u"ListPanelHide", false));
+  EXPECT_FALSE(SavedFile().ReadBool(QStringLiteral("Control"), u"FullDisplay", true));
+}
+
 TEST_F(WindowFrameTest, TheMenuBarShowsForTheMenuBandOrThePanelAndTheButtonBarForItsBand) {
   Make();
   auto* buttons = new QToolBar(form.get());
   buttons->setObjectName(QStringLiteral("ButtonBar"));
-  form->addToolBar(buttons);
+  bands->AddBand(kButtonBandId, buttons, true);
   ShowAndStart();
   // By default the menu panel is off but the menu band is on.
-  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(menuBar->isVisible());
   EXPECT_TRUE(buttons->isVisible());
 
   ActionCatalogue& actions = session->Actions();
   EXPECT_TRUE(actions.Execute(QStringLiteral("MenuBarAction")));
-  EXPECT_FALSE(form->menuBar()->isVisible());
+  EXPECT_FALSE(menuBar->isVisible());
   EXPECT_TRUE(actions.Execute(QStringLiteral("MainMenuBarAction")));
-  EXPECT_TRUE(form->menuBar()->isVisible());
+  EXPECT_TRUE(menuBar->isVisible());
   EXPECT_TRUE(actions.Execute(QStringLiteral("ButtonBarAction")));
   EXPECT_FALSE(buttons->isVisible());
   EXPECT_FALSE(actions.Find(QStringLiteral("ButtonBarAction"))->isChecked());
@@ -471,8 +515,8 @@ TEST_F(WindowFrameTest, ListEntriesDroppedOnTheDisplayPlayTheFocusedEntry) {
   ASSERT_TRUE(display->isVisible());
   EXPECT_TRUE(drop(display));
   EXPECT_EQ(played, 1);
-  form->statusBar()->show();
-  EXPECT_FALSE(drop(form->statusBar()));
+  statusBar->show();
+  EXPECT_FALSE(drop(statusBar));
   EXPECT_EQ(played, 1);
 }
 

@@ -1,0 +1,92 @@
+#include "controls/tool_band_layout.h"
+
+#include <algorithm>
+
+namespace lorvo {
+
+std::vector<int> ReorderedBands(std::vector<int> order, const std::vector<int>& ids) {
+  for (size_t n = 0; n < ids.size() && n < order.size(); ++n) {
+    const auto at = std::find(order.begin(), order.end(), ids[n]);
+    if (at == order.end()) continue;
+    const int id = *at;
+    order.erase(at);
+    order.insert(order.begin() + std::ptrdiff_t(n), id);
+  }
+  return order;
+}
+
+namespace {
+
+struct RowBand {
+  const ToolBandSpec* Spec;
+  int Width;
+  int MinWidth;
+};
+
+// The widths of one row's bands, filling `areaWidth` exactly.
+void FitRow(std::vector<RowBand>& row, int areaWidth) {
+  int total = 0;
+  for (const RowBand& band : row) total += band.Width;
+  // The last band takes the room left over, or gives back the room missing,
+  // then the ones before it.
+  int spare = areaWidth - total;
+  if (spare >= 0) {
+    row.back().Width += spare;
+    return;
+  }
+  for (auto band = row.rbegin(); band != row.rend() && spare < 0; ++band) {
+    const int give = std::min(band->Width - band->MinWidth, -spare);
+    if (give <= 0) continue;
+    band->Width -= give;
+    spare += give;
+  }
+}
+
+}  // namespace
+
+std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandSpec>& bands, const ToolBandMetrics& m) {
+  std::vector<std::vector<RowBand>> rows;
+  for (const ToolBandSpec& band : bands) {
+    if (!band.Visible) continue;
+    if (rows.empty() || band.Break) rows.emplace_back();
+    const int natural = band.Width > 0 ? band.Width : m.GripperWidth + band.IdealWidth;
+    const int minimum = m.GripperWidth + std::min(band.MinWidth, band.IdealWidth);
+    rows.back().push_back({&band, std::max(natural, minimum), minimum});
+  }
+  std::vector<ToolBandPlace> places;
+  int top = 0;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    FitRow(rows[r], m.AreaWidth);
+    int height = 0;
+    for (const RowBand& band : rows[r]) height = std::max(height, band.Spec->Height);
+    int x = 0;
+    for (const RowBand& band : rows[r]) {
+      ToolBandPlace place;
+      place.Id = band.Spec->Id;
+      place.Row = int(r);
+      place.Rect = QRect(x, top, band.Width, height);
+      const int gripper = m.Grippers ? m.GripperWidth : 0;
+      int contentWidth = band.Width - gripper;
+      place.Chevron = band.Spec->Chevron && contentWidth < band.Spec->IdealWidth;
+      if (place.Chevron) contentWidth -= m.ChevronWidth;
+      place.Content = QRect(x + gripper, top, std::max(0, contentWidth), height);
+      places.push_back(place);
+      x += band.Width;
+    }
+    top += height;
+  }
+  return places;
+}
+
+int ToolBandAreaHeight(const std::vector<ToolBandPlace>& places) {
+  return places.empty() ? 0 : places.back().Rect.y() + places.back().Rect.height();
+}
+
+std::vector<int> CutOffButtons(const std::vector<QRect>& buttons, int visibleWidth) {
+  std::vector<int> cut;
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (buttons[i].x() + buttons[i].width() > visibleWidth) cut.push_back(int(i));
+  return cut;
+}
+
+}  // namespace lorvo
