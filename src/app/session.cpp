@@ -408,6 +408,7 @@ DisplayInformation& Session::Display() { return parts_->display; }
 PlayingTrackTags& Session::PlayingTags() { return parts_->playingTags; }
 const MouseSettings& Session::MouseBindings() const { return parts_->bindings.Mouse(); }
 const NotifyIconSettings& Session::NotifyIconBindings() const { return parts_->bindings.NotifyIcon(); }
+const ButtonSettings& Session::Buttons() const { return parts_->bindings.Buttons(); }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
 SettingsStore& Session::Store() { return parts_->store; }

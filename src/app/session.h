@@ -43,6 +43,7 @@ struct PlayListSourceSettings;
 struct SortSettings;
 struct MouseSettings;
 struct NotifyIconSettings;
+struct ButtonSettings;
 struct StoredListSettings;
 
 // What the life cycle asks of the window.
@@ -120,6 +121,8 @@ class Session {
   const MouseSettings& MouseBindings() const;
   // The tray icon's slots as the settings file holds them.
   const NotifyIconSettings& NotifyIconBindings() const;
+  // The button bar's row as the `Button` section holds it (read at the first paint).
+  const ButtonSettings& Buttons() const;
 
   // Creation: the data folder, the settings file loaded, upgraded and read.
   void Create();

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <algorithm>
 
 namespace lorvo {
@@ -155,10 +156,18 @@ void ToolBandArea::ShowChevronMenu(const Band& band) {
   for (const int i : CutOffButtons(rects, band.Frame->width())) {
     QAction* action = actions[i];
     if (rects[size_t(i)].isNull()) continue;
+    QMenu* dropDown = action->menu();
+    // A button the bar made itself stands for its action and its menu; its
+    // own widget never moves into the menu.
+    if (auto* widget = qobject_cast<QWidgetAction*>(action))
+      if (auto* button = qobject_cast<QToolButton*>(widget->defaultWidget()); button && button->defaultAction()) {
+        action = button->defaultAction();
+        dropDown = button->menu();
+      }
     if (action->isSeparator())
       menu->addSeparator();
-    else if (action->menu())
-      menu->addMenu(action->menu());
+    else if (dropDown)
+      menu->addMenu(dropDown);
     else
       menu->addAction(action);
   }

@@ -19,6 +19,11 @@ constexpr bool IsMediaOpen(uint8_t state) {
   return state == psReady || state == psStopped || state == psPaused || state == psPlaying;
 }
 
+// The state picture a state shows: 0 idle or error, 1 playing, 2 paused,
+// 3 stopped. Opening and ready pass quickly and keep the picture they found (-1).
+inline constexpr int8_t kStatePictures[] = {0, -1, -1, 0, 3, 2, 1};
+constexpr int StatePictureIndex(uint8_t state) { return state < sizeof(kStatePictures) ? kStatePictures[state] : -1; }
+
 // 0 video, 1 audio only, 2 still image.
 enum MediaKind : uint8_t { mkVideo = 0, mkAudio = 1, mkImage = 2 };
 

@@ -12,7 +12,9 @@ share="$root/share"
 metainfo="$share/metainfo/org.lorvo.LorvoPlayer.metainfo.xml"
 desktop="$share/applications/lorvo-player.desktop"
 for f in "$root/bin/lorvo-player" "$desktop" "$metainfo" \
-         "$share/icons/hicolor/scalable/apps/lorvo-player.svg" "$share/lorvo-player/Preferences/Default.ini"; do
+         "$share/icons/hicolor/scalable/apps/lorvo-player.svg" "$share/lorvo-player/Preferences/Default.ini" \
+         "$share/doc/lorvo-player/pictures/README" "$share/doc/lorvo-player/pictures/CC-BY-SA-3.0-US.txt" \
+         "$share/doc/lorvo-player/pictures/LGPL-3.txt" "$share/lorvo-player/Skins/Pictures.txt"; do
   [ -e "$f" ] || { echo "not installed: ${f#$root/}"; exit 1; }
 done
 

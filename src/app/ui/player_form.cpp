@@ -1,5 +1,6 @@
 #include "app/ui/player_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
@@ -48,13 +49,17 @@
 #include "app/ui/image_window.h"
 #include "app/ui/sound_dialogs.h"
 #include "app/ui/volume_bar.h"
+#include "app/ui/button_bar.h"
 #include "app/ui/property_window.h"
 #include "input/action_catalogue.h"
+#include "input/action_images.h"
+#include "input/action_pictures.h"
 #include "input/media_keys.h"
 #include "input/mpris_service.h"
 #include "input/ui/shortcut_key_filter.h"
 #include "playback/seek_bar_control.h"
 #include "playback/seek_marks.h"
+#include "playback/hold_to_seek.h"
 #include "playback/stream_actions.h"
 #include "platform/instance_channel.h"
 #include "playback/player.h"
@@ -69,13 +74,6 @@ Q_LOGGING_CATEGORY(lcPlayer, "lorvo.player", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcWindow, "lorvo.window", QtWarningMsg)
 
 namespace lorvo {
-namespace {
-
-// The buttons shown until the configurable button bar exists.
-constexpr const char* kButtons[] = {"PlayOrPauseAction", "StopAction", "PreviousAction", "NextAction",
-                                    "OpenFileAction"};
-
-}  // namespace
 
 TPlayerForm::TPlayerForm(StartupState startup, std::unique_ptr<InstanceServer> server)
     : firstInstance_(server != nullptr), ports_(std::make_unique<WindowPorts>(*this, [this] { return ForceForeground(); })), server_(std::move(server)) {
@@ -173,12 +171,15 @@ void TPlayerForm::WireActions() {
   for (const auto& [control, menu] : contextMenus) keys_->SetContextMenu(control, menus_->Menu(QLatin1String(menu)));
   WireMediaService();
 
-  auto* buttons = new QToolBar(QStringLiteral("ButtonBar"), this);
-  buttons->setObjectName(QStringLiteral("ButtonBar"));
-  buttons->setMovable(false);
-  for (const char* name : kButtons)
-    if (QAction* action = actions_->Find(QLatin1String(name))) buttons->addAction(action);
-  bands_->AddBand(kButtonBandId, buttons, true);
+  images_ = std::make_unique<ActionImages>();
+  images_->ApplyTo(*actions_);
+  auto* hold = new HoldToSeek(*actions_, session_->Seek(), this);
+  buttonBar_ = new TButtonBar(*actions_, *hold, *images_, [this](const QString& menu) { return menus_->Menu(menu); },
+                              this);
+  buttonBar_->Rebuild();
+  menus_->AttachContextMenu(buttonBar_, QStringLiteral("ButtonBarMenu"));
+  bands_->AddBand(kButtonBandId, buttonBar_, true);
+  WireStatePictures();
   auto* volume = new TTrackBarEx(this);
   volume->setFixedWidth(120);
   bands_->AddBand(kVolumeBandId, volume);
@@ -187,6 +188,19 @@ void TPlayerForm::WireActions() {
   new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
                        [this](const Message& message) { messages_->Show(message); }, *bands_, *this);
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
+}
+
+// The window icon shows the player's state; the play-or-pause button shows
+// what a click would do.
+void TPlayerForm::WireStatePictures() {
+  setWindowIcon(images_->StatePicture(StatePictureIndex(psIdle)));
+  connect(&session_->Player(), &Player::StateChanged, this, [this](uint8_t state, uint8_t) {
+    const int picture = StatePictureIndex(state);
+    if (picture >= 0) setWindowIcon(images_->StatePicture(picture));
+    if (state == psStopped || state == psPaused || state == psPlaying)
+      if (QAction* action = actions_->Find(u"PlayOrPauseAction"))
+        action->setIcon(images_->Icon(ActionImageIndex(state == psPlaying ? u"PauseAction" : u"PlayAction")));
+  });
 }
 
 void TPlayerForm::WireBarDragging() {
@@ -290,6 +304,15 @@ void TPlayerForm::DeferredInitialisation() {
   frame_->FirstPaint();
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
+  buttonBar_->Content().Read(session_->Buttons());
+  buttonBar_->SetLargeButton(frame_->Control().LargeButton);
+  // Once the rebuilt bar is laid out: where it and its buttons lie in the window.
+  QTimer::singleShot(0, this, [this] {
+    qCDebug(lcWindow) << "button bar:" << QRect(buttonBar_->mapTo(this, QPoint()), buttonBar_->size());
+    for (const TActionButton* button : buttonBar_->findChildren<TActionButton*>())
+      qCDebug(lcWindow).noquote() << "button" << button->defaultAction()->objectName()
+                                  << QRect(button->mapTo(this, QPoint()), button->size());
+  });
   if (server_) server_->SetReady(true);
 }
 

@@ -16,6 +16,8 @@ class QTimer;
 namespace lorvo {
 
 class ActionCatalogue;
+class ActionImages;
+class TButtonBar;
 class DisplayWindow;
 class GstBackend;
 class InstanceServer;
@@ -70,6 +72,7 @@ class TPlayerForm : public QMainWindow {
   void WirePlayer();
   void WireMediaService();
   void WireBarDragging();
+  void WireStatePictures();
   void WireWindowFrame();
   void WirePicture();
   // The bars, the seek bar and the list panel under the picture, as full
@@ -99,6 +102,8 @@ class TPlayerForm : public QMainWindow {
   std::unique_ptr<InstanceServer> server_;
   QTimer* endTimer_ = nullptr;
   MainMenus* menus_ = nullptr;
+  std::unique_ptr<ActionImages> images_;
+  TButtonBar* buttonBar_ = nullptr;
   MprisService* mpris_ = nullptr;
   ShortcutKeyFilter* keys_ = nullptr;
   ClientArea* client_ = nullptr;

@@ -56,6 +56,8 @@ WindowFrame::WindowFrame(WindowLayoutParts parts, Session& session, bool firstIn
 
 WindowFrame::~WindowFrame() = default;
 
+const ControlSettings& WindowFrame::Control() const { return sections_->controlValues; }
+
 void WindowFrame::FirstPaint() {
   if (!session_.RestoresWindow()) return;
   states_->SetStateAllowed(!StartedWithFiles(session_.Startup().Arguments));

@@ -13,6 +13,7 @@
 
 namespace lorvo {
 
+struct ControlSettings;
 class PlayingWindow;
 class Session;
 class TWindowManager;
@@ -32,6 +33,7 @@ class WindowFrame {
   WindowStates& States() { return *states_; }
   WindowDrop& Drop() { return *drop_; }
   TWindowManager& Manager() { return *manager_; }
+  const ControlSettings& Control() const;
 
   // Some argument names a track rather than a switch (an absolute path
   // begins with "/" too).
