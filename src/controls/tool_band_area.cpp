@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -11,6 +13,11 @@ namespace lorvo {
 namespace {
 
 constexpr int kChevronWidth = 14;
+constexpr int kGripperWidth = 8;
+
+QRect GripperRect(const ToolBandPlace& place) {
+  return QRect(place.Rect.x(), place.Rect.y(), kGripperWidth, place.Rect.height());
+}
 
 }  // namespace
 
@@ -40,7 +47,11 @@ void ToolBandArea::AddBand(int id, QWidget* child, bool chevron) {
     });
   }
   bands_.push_back(band);
-  Relayout();
+  // A band that comes after the stored layout takes its stored place.
+  if (!stored_.empty())
+    SetBands(stored_);
+  else
+    Relayout();
 }
 
 ToolBandArea::Band* ToolBandArea::Find(int id) {
@@ -59,6 +70,7 @@ QWidget* ToolBandArea::BandChild(int id) const {
 }
 
 void ToolBandArea::SetBands(const std::vector<BandState>& states) {
+  stored_ = states;
   std::vector<int> order, ids;
   for (const Band& band : bands_) order.push_back(band.State.Id);
   for (const BandState& state : states) ids.push_back(state.Id);
@@ -95,7 +107,77 @@ std::vector<ToolBandSpec> ToolBandArea::Specs() const {
   return specs;
 }
 
-ToolBandMetrics ToolBandArea::Metrics(int width) const { return {width, 0, false, kChevronWidth}; }
+ToolBandMetrics ToolBandArea::Metrics(int width) const { return {width, kGripperWidth, grippers_, kChevronWidth}; }
+
+void ToolBandArea::SetGrippers(bool on) {
+  if (on == grippers_) return;
+  grippers_ = on;
+  Relayout();
+  update();
+}
+
+std::vector<ToolBandArea::BandState> ToolBandArea::Bands() const {
+  std::vector<BandState> states;
+  for (const Band& band : bands_) {
+    BandState state = band.State;
+    for (const ToolBandPlace& place : places_)
+      if (place.Id == state.Id) state.Width = place.Rect.width();
+    states.push_back(state);
+  }
+  return states;
+}
+
+void ToolBandArea::paintEvent(QPaintEvent*) {
+  if (!grippers_) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Mid));
+  for (const ToolBandPlace& place : places_) {
+    const QRect grip = GripperRect(place).adjusted(2, 3, -3, -3);
+    for (int x = grip.left(); x <= grip.right(); x += 3) painter.drawLine(x, grip.top(), x, grip.bottom());
+  }
+}
+
+void ToolBandArea::mousePressEvent(QMouseEvent* event) {
+  dragged_ = -1;
+  moved_ = false;
+  if (grippers_ && event->button() == Qt::LeftButton)
+    for (const ToolBandPlace& place : places_)
+      if (GripperRect(place).contains(event->position().toPoint())) dragged_ = place.Id;
+  if (dragged_ >= 0) setCursor(Qt::SizeAllCursor);
+  QWidget::mousePressEvent(event);
+}
+
+void ToolBandArea::mouseMoveEvent(QMouseEvent* event) {
+  if (dragged_ < 0) return QWidget::mouseMoveEvent(event);
+  std::vector<BandOrderEntry> order;
+  for (const Band& band : bands_) order.push_back({band.State.Id, band.State.Break});
+  const std::vector<BandOrderEntry> moved = MovedBand(order, places_, dragged_, event->position().toPoint());
+  if (moved == order) return;
+  std::vector<Band> sorted;
+  for (const BandOrderEntry& entry : moved) {
+    Band band = *Find(entry.Id);
+    band.State.Break = entry.Break;
+    sorted.push_back(band);
+  }
+  bands_ = std::move(sorted);
+  moved_ = true;
+  Relayout();
+}
+
+void ToolBandArea::mouseReleaseEvent(QMouseEvent* event) {
+  if (dragged_ >= 0) {
+    unsetCursor();
+    dragged_ = -1;
+    if (moved_) {
+      // Each band keeps the width the user left it at.
+      for (const BandState& state : Bands())
+        if (Band* band = Find(state.Id); band && band->State.Visible) band->State.Width = state.Width;
+      stored_ = Bands();
+      emit BandsChanged();
+    }
+  }
+  QWidget::mouseReleaseEvent(event);
+}
 
 int ToolBandArea::heightForWidth(int width) const { return ToolBandAreaHeight(LayoutToolBands(Specs(), Metrics(width))); }
 
@@ -114,7 +196,8 @@ bool ToolBandArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ToolBandArea::Relayout() {
-  const std::vector<ToolBandPlace> places = LayoutToolBands(Specs(), Metrics(width()));
+  places_ = LayoutToolBands(Specs(), Metrics(width()));
+  const std::vector<ToolBandPlace>& places = places_;
   for (Band& band : bands_) {
     band.Frame->setVisible(band.State.Visible);
     if (band.ChevronButton) band.ChevronButton->hide();
@@ -132,6 +215,7 @@ void ToolBandArea::Relayout() {
     }
   }
   const int height = ToolBandAreaHeight(places);
+  update();
   // A new height asks the parent to place the area again.
   if (height != height_) {
     height_ = height;

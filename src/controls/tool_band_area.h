@@ -1,8 +1,9 @@
 #pragma once
 // The tool band area: bands in rows, each holding one child (a menu bar, a
 // tool bar, a panel). A band that cuts its tool bar off shows a chevron whose
-// menu offers the buttons that do not fit. The arithmetic is in
-// tool_band_layout.
+// menu offers the buttons that do not fit. A band dragged by its gripper
+// moves in the rows; only such a drag reports the bands as changed. The
+// arithmetic is in tool_band_layout.
 #include <QWidget>
 #include <vector>
 
@@ -32,6 +33,16 @@ class ToolBandArea : public QWidget {
   void SetBandVisible(int id, bool visible);
   bool BandVisible(int id) const;
   QWidget* BandChild(int id) const;
+  // Without grippers no band can be dragged; band widths stay as they are.
+  void SetGrippers(bool on);
+  // The bands by position, each with the width it has now.
+  std::vector<BandState> Bands() const;
+
+ signals:
+  // The user dragged a band: every band's width is now its fixed width.
+  void BandsChanged();
+
+ public:
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
@@ -41,6 +52,10 @@ class ToolBandArea : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   struct Band {
@@ -58,6 +73,11 @@ class ToolBandArea : public QWidget {
   const Band* Find(int id) const;
 
   std::vector<Band> bands_;
+  std::vector<ToolBandPlace> places_;
+  std::vector<BandState> stored_;  // the layout last set or dragged
+  bool grippers_ = true;
+  int dragged_ = -1;  // the band whose gripper is held
+  bool moved_ = false;
   int height_ = 0;
 };
 

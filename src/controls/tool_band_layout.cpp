@@ -82,6 +82,70 @@ int ToolBandAreaHeight(const std::vector<ToolBandPlace>& places) {
   return places.empty() ? 0 : places.back().Rect.y() + places.back().Rect.height();
 }
 
+std::vector<BandOrderEntry> MovedBand(std::vector<BandOrderEntry> bands, const std::vector<ToolBandPlace>& places,
+                                      int id, QPoint to) {
+  const auto placeOf = [&places](int band) -> const ToolBandPlace* {
+    for (const ToolBandPlace& place : places)
+      if (place.Id == band) return &place;
+    return nullptr;
+  };
+  const auto at = std::find_if(bands.begin(), bands.end(), [id](const BandOrderEntry& b) { return b.Id == id; });
+  const ToolBandPlace* from = placeOf(id);
+  if (at == bands.end() || !from || places.empty()) return bands;
+  // The row under the point; below the last one, a new row.
+  const int bottom = ToolBandAreaHeight(places);
+  int row = to.y() >= bottom ? places.back().Row + 1 : 0;
+  for (const ToolBandPlace& place : places)
+    if (to.y() >= place.Rect.top() && to.y() <= place.Rect.bottom()) row = place.Row;
+
+  // A band alone on its row stays where it is on that row.
+  const auto onRow = std::count_if(places.begin(), places.end(),
+                                   [from](const ToolBandPlace& place) { return place.Row == from->Row; });
+  if (row == from->Row && onRow == 1) return bands;
+
+  BandOrderEntry moved = *at;
+  const bool wasFirst = at == bands.begin() || at->Break;
+  const auto next = bands.erase(at);
+  // The next shown band of the old row starts it now.
+  if (wasFirst)
+    for (auto b = next; b != bands.end(); ++b) {
+      const ToolBandPlace* place = placeOf(b->Id);
+      if (!place) continue;
+      if (place->Row == from->Row) b->Break = true;
+      break;
+    }
+
+  // Before the first band of the row whose middle is right of the point.
+  auto insertAt = bands.end();
+  moved.Break = true;
+  bool rowSeen = false;
+  for (auto b = bands.begin(); b != bands.end(); ++b) {
+    const ToolBandPlace* place = placeOf(b->Id);
+    if (!place || place->Row != row) {
+      if (rowSeen && place && place->Row > row) {
+        insertAt = b;
+        break;
+      }
+      continue;
+    }
+    if (!rowSeen) {
+      rowSeen = true;
+      moved.Break = false;
+    }
+    if (place->Rect.center().x() > to.x()) {
+      // Before the row's first band, the moved band starts the row.
+      if (b->Break || b == bands.begin()) {
+        moved.Break = true;
+        b->Break = false;
+      }
+      insertAt = b;
+      break;
+    }
+  }
+  bands.insert(insertAt, moved);
+  return bands;
+}
+
 std::vector<int> CutOffButtons(const std::vector<QRect>& buttons, int visibleWidth) {
   std::vector<int> cut;
   for (size_t i = 0; i < buttons.size(); ++i)

@@ -48,6 +48,21 @@ std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandSpec>& band
 // The height of the area for `places`.
 int ToolBandAreaHeight(const std::vector<ToolBandPlace>& places);
 
+// A band's place in the order and whether it starts a row.
+struct BandOrderEntry {
+  int Id = 0;
+  bool Break = true;
+  bool operator==(const BandOrderEntry&) const = default;
+};
+
+// The order after band `id` was dragged by its gripper to `to` (area
+// coordinates; `places` as laid out now). Onto a row it goes before the first
+// band whose middle lies right of the point, after the row's last otherwise;
+// below the last row it starts a row of its own. The band that followed it
+// on its old row starts that row when it was the first.
+std::vector<BandOrderEntry> MovedBand(std::vector<BandOrderEntry> bands, const std::vector<ToolBandPlace>& places,
+                                      int id, QPoint to);
+
 // Indexes of the buttons, given as their rectangles in the tool bar, whose
 // right edge lies beyond the tool bar's visible width.
 std::vector<int> CutOffButtons(const std::vector<QRect>& buttons, int visibleWidth);

@@ -87,5 +87,24 @@ TEST(ToolBandLayoutTest, GrippersOffKeepEveryBandsWidthAndGiveTheirRoomToTheChil
   EXPECT_EQ(off[2].Content.width(), on[2].Content.width() + 10);
 }
 
+TEST(ToolBandLayoutTest, ADraggedBandMovesInTheOrderAndTheRows) {
+  const std::vector<ToolBandPlace> places = LayoutToolBands(Bands(), {800, 10, true, 12});
+  const std::vector<BandOrderEntry> standard{{0, true}, {1, true}, {2, true}, {3, false}, {4, true}};
+  using O = std::vector<BandOrderEntry>;
+  const struct {
+    const char* Case;
+    int Id;
+    QPoint To;
+    O Order;
+  } cases[] = {
+      {"the time below the last row", 3, {300, 100}, O{{0, true}, {1, true}, {2, true}, {4, true}, {3, true}}},
+      {"the address after the buttons", 4, {700, 30}, O{{0, true}, {1, true}, {4, false}, {2, true}, {3, false}}},
+      {"the volume after the time", 2, {500, 50}, O{{0, true}, {1, true}, {3, true}, {2, false}, {4, true}}},
+      {"the menu alone on its row", 0, {600, 10}, standard},
+      {"the buttons before the menu", 1, {10, 10}, O{{1, true}, {0, false}, {2, true}, {3, false}, {4, true}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MovedBand(standard, places, c.Id, c.To), c.Order) << c.Case;
+}
+
 }  // namespace
 }  // namespace lorvo

@@ -58,6 +58,7 @@ WindowLayout::WindowLayout(WindowLayoutParts parts, ActionCatalogue& actions, bo
   // The list keeps its width as the window changes; its grip changes it.
   connect(parts_.Client, &ClientArea::ListPanelWidthChanged, this,
           [this](int width) { values_.ListPanelWidth = width; });
+  connect(parts_.Bands, &ToolBandArea::BandsChanged, this, &WindowLayout::TakeDraggedBands);
   WireToggles();
   ApplyAppearance();
 }
@@ -176,6 +177,25 @@ void WindowLayout::ShowBars() {
     bands.push_back({band.ID, band.Break, band.Visible || (band.ID == kMenuBandId && values_.MainMenuPanelVisible),
                      band.Width});
   parts_.Bands->SetBands(bands);
+  parts_.Bands->SetGrippers(!values_.CoolBarFixed);
+}
+
+// The bands as the user left them, each at its width; whether a band shows
+// stays the band's own setting.
+void WindowLayout::TakeDraggedBands() {
+  const std::vector<ToolBandArea::BandState> bands = parts_.Bands->Bands();
+  std::array<CoolBand, kCoolBandCount> taken = values_.Bands;
+  for (size_t n = 0; n < taken.size() && n < bands.size(); ++n) {
+    const bool visible = BandVisible(bands[n].Id);
+    taken[n] = {bands[n].Id, bands[n].Break, visible, bands[n].Width};
+  }
+  values_.Bands = taken;
+}
+
+void WindowLayout::SetCoolBarFixed(bool fixed) {
+  values_.CoolBarFixed = fixed;
+  parts_.Bands->SetGrippers(!fixed);
+  RefreshChecks();
 }
 
 void WindowLayout::SetCoolBarAlign(uint8_t align) {
@@ -313,6 +333,8 @@ const WindowLayout::ToggleRow WindowLayout::kToggleRows[] = {
      [](WindowLayout& w, bool on) { w.SetBandVisible(kAddressBandId, on); }, Toggle::AddressBand, true},
     {"AlignCoolBarAction", [](const WindowLayout& w) { return w.values_.CoolBarAlign == kAlignBottom; },
      [](WindowLayout& w, bool on) { w.SetCoolBarAlign(on ? kAlignBottom : kAlignTop); }, Toggle::CoolBarAlign, false},
+    {"FixedCoolBarAction", [](const WindowLayout& w) { return w.values_.CoolBarFixed; },
+     [](WindowLayout& w, bool on) { w.SetCoolBarFixed(on); }, Toggle::CoolBarFixed, true},
     {"FullDisplayAction", [](const WindowLayout& w) { return w.values_.FullDisplay; },
      [](WindowLayout& w, bool on) { w.SetFullDisplay(on); }, Toggle::FullDisplay, true},
     {"HideListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelHide; },

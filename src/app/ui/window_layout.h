@@ -66,6 +66,8 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   // 2 volume, 3 time, 4 address).
   void SetBandVisible(int id, bool visible);
   void SetCoolBarAlign(uint8_t align);
+  // Fixed bands have no grippers and cannot be dragged.
+  void SetCoolBarFixed(bool fixed);
   // The bars that hide by themselves.
   void SetFullDisplay(bool on);
   void SetListPanelHide(bool on);
@@ -81,6 +83,7 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void ApplyAppearance();
   void ApplyListPanel();
   void ApplyAutoHide();
+  void TakeDraggedBands();
   void ShowTitleBarStandIn();
   struct ToggleRow;
   static const ToggleRow kToggleRows[];

@@ -60,7 +60,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 constexpr Awaited kAwaited[] = {
     {"ListButtonAction", kFurniture},
     {"SubBoxAction", kFurniture},
-    {"FixedCoolBarAction", kFurniture},
     {"ShutdownAction", kDesktop},
     {"HibernateAction", kDesktop},
     {"StandbyAction", kDesktop},

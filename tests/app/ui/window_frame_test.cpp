@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -208,6 +209,48 @@ TEST_F(WindowFrameTest, HidingBarsLieUnderThePictureAndComeToThePointer) {
   session->Close();
   EXPECT_TRUE(SavedFile().ReadBool(QStringLiteral("Control"), u"ListPanelHide", false));
   EXPECT_FALSE(SavedFile().ReadBool(QStringLiteral("Control"), u"FullDisplay", true));
+}
+
+// The menu band dragged by its gripper below the buttons: the order and
+// every band's width are kept and the next start lays the bands out so.
+TEST_F(WindowFrameTest, ADraggedBandIsStoredAndReadBackAtTheNextStart) {
+  const auto addButtons = [this] {
+    auto* buttons = new QToolBar(form.get());
+    buttons->setObjectName(QStringLiteral("ButtonBar"));
+    buttons->addAction(QStringLiteral("x"));
+    bands->AddBand(kButtonBandId, buttons, true);
+  };
+  Make();
+  addButtons();
+  ShowAndStart();
+  ASSERT_EQ(bands->Bands().front().Id, kMenuBandId);
+  const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, bands->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(bands, &event);
+  };
+  const QPoint gripper(3, menuBar->height() / 2);
+  send(QEvent::MouseButtonPress, gripper, Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(100, bands->height() + 5), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(100, bands->height() + 5), Qt::NoButton);
+  ASSERT_EQ(bands->Bands().front().Id, kButtonBandId);
+  EXPECT_GT(menuBar->parentWidget()->y(), 0) << "the menu bar is on the second row";
+  session->Close();
+  const IniFile ini = SavedFile();
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand0ID", -1), kButtonBandId);
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand1ID", -1), kMenuBandId);
+  EXPECT_GT(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand1Width", 0), 0);
+
+  // Without grippers nothing moves.
+  Remake();
+  addButtons();
+  ShowAndStart();
+  EXPECT_EQ(bands->Bands().front().Id, kButtonBandId) << "read back";
+  ASSERT_TRUE(session->Actions().Execute(QStringLiteral("FixedCoolBarAction")));
+  send(QEvent::MouseButtonPress, QPoint(3, 5), Qt::LeftButton);
+  send(QEvent::MouseMove, QPoint(100, bands->height() + 5), Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, QPoint(100, bands->height() + 5), Qt::NoButton);
+  EXPECT_EQ(bands->Bands().front().Id, kButtonBandId);
+  session->Close();
 }
 
 TEST_F(WindowFrameTest, TheMenuBarShowsForTheMenuBandOrThePanelAndTheButtonBarForItsBand) {
