@@ -47,8 +47,7 @@ TrayWindow::TrayWindow(Session& session, QMainWindow& form, std::function<QStrin
   // A dialog closed while the window hides in the tray is not the end of the
   // program: only closing the window is.
   QApplication::setQuitOnLastWindowClosed(false);
-  const QIcon windowIcon = form_.windowIcon();
-  icon_.SetIcon(windowIcon.isNull() ? form_.style()->standardIcon(QStyle::SP_MediaPlay) : windowIcon);
+  ShowWindowIcon();
   connect(&icon_, &TNotifyIcon::Event, this, [this](const TrayEvent& event) { traySlots_.Dispatch(event); });
   // Without a tray the hidden window would be out of reach: it comes back
   // as a minimised window.
@@ -66,7 +65,14 @@ TrayWindow::TrayWindow(Session& session, QMainWindow& form, std::function<QStrin
   form_.installEventFilter(this);
 }
 
+// The icon is the window's, which shows the player's state.
+void TrayWindow::ShowWindowIcon() {
+  const QIcon windowIcon = form_.windowIcon();
+  icon_.SetIcon(windowIcon.isNull() ? form_.style()->standardIcon(QStyle::SP_MediaPlay) : windowIcon);
+}
+
 bool TrayWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &form_ && event->type() == QEvent::WindowIconChange) ShowWindowIcon();
   if (watched == &form_ && event->type() == QEvent::WindowStateChange) {
     const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates now = form_.windowState();

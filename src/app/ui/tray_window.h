@@ -32,6 +32,7 @@ class TrayWindow : public QObject {
  private:
   void MinimiseToTray();
   void RefreshTip();
+  void ShowWindowIcon();
   // Entering the playing state shows the track as a quiet balloon.
   void ShowPlayingBalloon();
   bool TrackLoaded() const;
