@@ -95,16 +95,16 @@ bool ToolBandArea::BandVisible(int id) const {
   return band && band->State.Visible;
 }
 
-std::vector<ToolBandSpec> ToolBandArea::Specs() const {
-  std::vector<ToolBandSpec> specs;
+std::vector<ToolBandItem> ToolBandArea::Items() const {
+  std::vector<ToolBandItem> items;
   for (const Band& band : bands_) {
     const QSize ideal = band.Child->sizeHint();
     const QSize least = band.Child->minimumSizeHint();
-    specs.push_back({band.State.Id, band.State.Break, band.State.Visible, band.State.Width,
+    items.push_back({band.State.Id, band.State.Break, band.State.Visible, band.State.Width,
                      band.Chevron ? 0 : std::max(0, least.width()), std::max(0, ideal.width()),
                      std::max(ideal.height(), least.height()), band.Chevron});
   }
-  return specs;
+  return items;
 }
 
 ToolBandMetrics ToolBandArea::Metrics(int width) const { return {width, kGripperWidth, grippers_, kChevronWidth}; }
@@ -179,7 +179,7 @@ void ToolBandArea::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-int ToolBandArea::heightForWidth(int width) const { return ToolBandAreaHeight(LayoutToolBands(Specs(), Metrics(width))); }
+int ToolBandArea::heightForWidth(int width) const { return ToolBandAreaHeight(LayoutToolBands(Items(), Metrics(width))); }
 
 QSize ToolBandArea::sizeHint() const { return {width(), heightForWidth(width())}; }
 QSize ToolBandArea::minimumSizeHint() const { return {0, heightForWidth(width())}; }
@@ -196,7 +196,7 @@ bool ToolBandArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ToolBandArea::Relayout() {
-  places_ = LayoutToolBands(Specs(), Metrics(width()));
+  places_ = LayoutToolBands(Items(), Metrics(width()));
   const std::vector<ToolBandPlace>& places = places_;
   for (Band& band : bands_) {
     band.Frame->setVisible(band.State.Visible);

@@ -65,7 +65,7 @@ class ToolBandArea : public QWidget {
     bool Chevron = false;
     QToolButton* ChevronButton = nullptr;
   };
-  std::vector<ToolBandSpec> Specs() const;
+  std::vector<ToolBandItem> Items() const;
   ToolBandMetrics Metrics(int width) const;
   void Relayout();
   void ShowChevronMenu(const Band& band);

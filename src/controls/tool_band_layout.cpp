@@ -18,7 +18,7 @@ std::vector<int> ReorderedBands(std::vector<int> order, const std::vector<int>& 
 namespace {
 
 struct RowBand {
-  const ToolBandSpec* Spec;
+  const ToolBandItem* Item;
   int Width;
   int MinWidth;
 };
@@ -44,9 +44,9 @@ void FitRow(std::vector<RowBand>& row, int areaWidth) {
 
 }  // namespace
 
-std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandSpec>& bands, const ToolBandMetrics& m) {
+std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandItem>& bands, const ToolBandMetrics& m) {
   std::vector<std::vector<RowBand>> rows;
-  for (const ToolBandSpec& band : bands) {
+  for (const ToolBandItem& band : bands) {
     if (!band.Visible) continue;
     if (rows.empty() || band.Break) rows.emplace_back();
     const int natural = band.Width > 0 ? band.Width : m.GripperWidth + band.IdealWidth;
@@ -58,16 +58,16 @@ std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandSpec>& band
   for (size_t r = 0; r < rows.size(); ++r) {
     FitRow(rows[r], m.AreaWidth);
     int height = 0;
-    for (const RowBand& band : rows[r]) height = std::max(height, band.Spec->Height);
+    for (const RowBand& band : rows[r]) height = std::max(height, band.Item->Height);
     int x = 0;
     for (const RowBand& band : rows[r]) {
       ToolBandPlace place;
-      place.Id = band.Spec->Id;
+      place.Id = band.Item->Id;
       place.Row = int(r);
       place.Rect = QRect(x, top, band.Width, height);
       const int gripper = m.Grippers ? m.GripperWidth : 0;
       int contentWidth = band.Width - gripper;
-      place.Chevron = band.Spec->Chevron && contentWidth < band.Spec->IdealWidth;
+      place.Chevron = band.Item->Chevron && contentWidth < band.Item->IdealWidth;
       if (place.Chevron) contentWidth -= m.ChevronWidth;
       place.Content = QRect(x + gripper, top, std::max(0, contentWidth), height);
       places.push_back(place);

@@ -12,7 +12,7 @@ namespace lorvo {
 // as it is.
 std::vector<int> ReorderedBands(std::vector<int> order, const std::vector<int>& ids);
 
-struct ToolBandSpec {
+struct ToolBandItem {
   int Id = 0;
   bool Break = true;     // starts a new row
   bool Visible = true;
@@ -43,7 +43,7 @@ struct ToolBandMetrics {
 // that does not fit takes the room back from its bands, last first, down to
 // their minimum widths. A band's width never depends on whether grippers
 // show: a shown gripper takes its room out of the band.
-std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandSpec>& bands, const ToolBandMetrics& metrics);
+std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandItem>& bands, const ToolBandMetrics& metrics);
 
 // The height of the area for `places`.
 int ToolBandAreaHeight(const std::vector<ToolBandPlace>& places);

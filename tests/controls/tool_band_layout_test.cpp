@@ -22,7 +22,7 @@ TEST(ToolBandLayoutTest, BandsMoveToThePositionsTheirIdentitiesAreStoredAt) {
 
 // The five bands as the window has them: menu bar, buttons, volume, time
 // (on the volume's row) and address.
-std::vector<ToolBandSpec> Bands() {
+std::vector<ToolBandItem> Bands() {
   return {{0, true, true, 0, 50, 300, 22, false},
           {1, true, true, 0, 24, 500, 22, true},
           {2, true, true, 0, 60, 100, 24, false},
@@ -44,7 +44,7 @@ TEST(ToolBandLayoutTest, RowsBreakWhereTheBandsSayAndTheLastBandOfARowTakesTheRe
   EXPECT_EQ(ToolBandAreaHeight(places), 92);
 
   // A hidden band leaves its row; a fixed width is kept while there is room.
-  std::vector<ToolBandSpec> bands = Bands();
+  std::vector<ToolBandItem> bands = Bands();
   bands[0].Visible = false;
   bands[2].Width = 200;
   const std::vector<ToolBandPlace> fixed = LayoutToolBands(bands, wide);
@@ -77,7 +77,7 @@ TEST(ToolBandLayoutTest, ANarrowAreaShrinksTheLastBandsFirstAndCutsOffTheButtons
 }
 
 TEST(ToolBandLayoutTest, GrippersOffKeepEveryBandsWidthAndGiveTheirRoomToTheChild) {
-  std::vector<ToolBandSpec> bands = Bands();
+  std::vector<ToolBandItem> bands = Bands();
   bands[1].Width = 400;
   const std::vector<ToolBandPlace> on = LayoutToolBands(bands, {800, 10, true, 12});
   const std::vector<ToolBandPlace> off = LayoutToolBands(bands, {800, 10, false, 12});
