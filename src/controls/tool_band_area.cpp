@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr int kChevronWidth = 14;
 constexpr int kGripperWidth = 8;
+// An etched line or a lowered edge is two pixels wide.
+constexpr int kEdge = 2;
 
 QRect GripperRect(const ToolBandPlace& place) {
   return QRect(place.Rect.x(), place.Rect.y(), kGripperWidth, place.Rect.height());
@@ -107,7 +110,32 @@ std::vector<ToolBandItem> ToolBandArea::Items() const {
   return items;
 }
 
-ToolBandMetrics ToolBandArea::Metrics(int width) const { return {width, kGripperWidth, grippers_, kChevronWidth}; }
+QMargins ToolBandArea::Edges() const {
+  return borderStyle_ == 1 ? QMargins(kEdge, kEdge, kEdge, kEdge) : QMargins(0, kEdge, 0, kEdge);
+}
+
+std::vector<ToolBandPlace> ToolBandArea::Placed(int width) const {
+  const QMargins edges = Edges();
+  const int bandBorder = borderStyle_ == 0 ? 0 : kEdge;
+  std::vector<ToolBandPlace> places = LayoutToolBands(
+      Items(), {width - edges.left() - edges.right(), kGripperWidth, grippers_, kChevronWidth, bandBorder});
+  for (ToolBandPlace& place : places) {
+    place.Rect.translate(edges.left(), edges.top());
+    place.Content.translate(edges.left(), edges.top());
+  }
+  return places;
+}
+
+// No band shown, no area: the edges go with the bands.
+int ToolBandArea::AreaHeight(const std::vector<ToolBandPlace>& places) const {
+  return places.empty() ? 0 : ToolBandAreaHeight(places) + Edges().bottom();
+}
+
+void ToolBandArea::SetBorderStyle(int style) {
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  Relayout();
+}
 
 void ToolBandArea::SetGrippers(bool on) {
   if (on == grippers_) return;
@@ -128,9 +156,32 @@ std::vector<ToolBandArea::BandState> ToolBandArea::Bands() const {
 }
 
 void ToolBandArea::paintEvent(QPaintEvent*) {
-  if (!grippers_) return;
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::Mid));
+  const QPalette& colours = palette();
+  // An etched line: dark, then light.
+  const auto etched = [&](QPoint from, QPoint to, QPoint step) {
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawLine(from, to);
+    painter.setPen(colours.color(QPalette::Light));
+    painter.drawLine(from + step, to + step);
+  };
+  if (places_.empty()) return;
+  if (borderStyle_ == 1) {
+    qDrawShadePanel(&painter, rect(), colours, true, kEdge / 2);
+  } else {
+    etched({0, 0}, {width() - 1, 0}, {0, 1});
+    etched({0, height() - kEdge}, {width() - 1, height() - kEdge}, {0, 1});
+  }
+  if (borderStyle_ != 0)
+    for (size_t i = 0; i < places_.size(); ++i) {
+      const QRect& band = places_[i].Rect;
+      if (i > 0 && places_[i - 1].Row == places_[i].Row)
+        etched({band.left() - kEdge, band.top()}, {band.left() - kEdge, band.bottom()}, {1, 0});
+      else if (places_[i].Row > 0)
+        etched({Edges().left(), band.top() - kEdge}, {width() - 1 - Edges().right(), band.top() - kEdge}, {0, 1});
+    }
+  if (!grippers_) return;
+  painter.setPen(colours.color(QPalette::Mid));
   for (const ToolBandPlace& place : places_) {
     const QRect grip = GripperRect(place).adjusted(2, 3, -3, -3);
     for (int x = grip.left(); x <= grip.right(); x += 3) painter.drawLine(x, grip.top(), x, grip.bottom());
@@ -142,13 +193,17 @@ void ToolBandArea::mousePressEvent(QMouseEvent* event) {
   moved_ = false;
   if (grippers_ && event->button() == Qt::LeftButton)
     for (const ToolBandPlace& place : places_)
-      if (GripperRect(place).contains(event->position().toPoint())) dragged_ = place.Id;
+      if (GripperRect(place).contains(event->position().toPoint())) {
+        dragged_ = place.Id;
+        grab_ = event->position().toPoint().x() - place.Rect.left();
+      }
   if (dragged_ >= 0) setCursor(Qt::SizeAllCursor);
   QWidget::mousePressEvent(event);
 }
 
 void ToolBandArea::mouseMoveEvent(QMouseEvent* event) {
   if (dragged_ < 0) return QWidget::mouseMoveEvent(event);
+  if (MoveBoundary(event->position().toPoint())) return;
   std::vector<BandOrderEntry> order;
   for (const Band& band : bands_) order.push_back({band.State.Id, band.State.Break});
   const std::vector<BandOrderEntry> moved = MovedBand(order, places_, dragged_, event->position().toPoint());
@@ -162,6 +217,28 @@ void ToolBandArea::mouseMoveEvent(QMouseEvent* event) {
   bands_ = std::move(sorted);
   moved_ = true;
   Relayout();
+}
+
+// Along its own row, right of the gripper of the band before it, a band's
+// gripper moves the boundary between the two; anywhere else the band moves.
+bool ToolBandArea::MoveBoundary(QPoint at) {
+  const auto place = std::find_if(places_.begin(), places_.end(),
+                                  [this](const ToolBandPlace& p) { return p.Id == dragged_; });
+  if (place == places_.end() || place == places_.begin()) return false;
+  const ToolBandPlace& before = *(place - 1);
+  const int left = at.x() - grab_;
+  if (before.Row != place->Row || at.y() < place->Rect.top() || at.y() > place->Rect.bottom() ||
+      left < before.Rect.left() + kGripperWidth)
+    return false;
+  const std::optional<BoundaryWidths> widths = DraggedBoundary(places_, dragged_, left);
+  if (!widths) return false;
+  if (widths->Before != before.Rect.width()) {
+    Find(widths->BeforeId)->State.Width = widths->Before;
+    Find(dragged_)->State.Width = widths->Band;
+    moved_ = true;
+    Relayout();
+  }
+  return true;
 }
 
 void ToolBandArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -179,7 +256,7 @@ void ToolBandArea::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-int ToolBandArea::heightForWidth(int width) const { return ToolBandAreaHeight(LayoutToolBands(Items(), Metrics(width))); }
+int ToolBandArea::heightForWidth(int width) const { return AreaHeight(Placed(width)); }
 
 QSize ToolBandArea::sizeHint() const { return {width(), heightForWidth(width())}; }
 QSize ToolBandArea::minimumSizeHint() const { return {0, heightForWidth(width())}; }
@@ -196,7 +273,7 @@ bool ToolBandArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ToolBandArea::Relayout() {
-  places_ = LayoutToolBands(Items(), Metrics(width()));
+  places_ = Placed(width());
   const std::vector<ToolBandPlace>& places = places_;
   for (Band& band : bands_) {
     band.Frame->setVisible(band.State.Visible);
@@ -214,7 +291,7 @@ void ToolBandArea::Relayout() {
       band->ChevronButton->show();
     }
   }
-  const int height = ToolBandAreaHeight(places);
+  const int height = AreaHeight(places);
   update();
   // A new height asks the parent to place the area again.
   if (height != height_) {

@@ -35,6 +35,9 @@ class ToolBandArea : public QWidget {
   QWidget* BandChild(int id) const;
   // Without grippers no band can be dragged; band widths stay as they are.
   void SetGrippers(bool on);
+  // The frame: 0 top and bottom edges; 1 a lowered edge all around and
+  // borders between the bands; 2 top and bottom edges and band borders.
+  void SetBorderStyle(int style);
   // The bands by position, each with the width it has now.
   std::vector<BandState> Bands() const;
 
@@ -66,9 +69,13 @@ class ToolBandArea : public QWidget {
     QToolButton* ChevronButton = nullptr;
   };
   std::vector<ToolBandItem> Items() const;
-  ToolBandMetrics Metrics(int width) const;
+  QMargins Edges() const;
+  // The bands laid out in an area this wide, inside its edges.
+  std::vector<ToolBandPlace> Placed(int width) const;
+  int AreaHeight(const std::vector<ToolBandPlace>& places) const;
   void Relayout();
   void ShowChevronMenu(const Band& band);
+  bool MoveBoundary(QPoint at);
   Band* Find(int id);
   const Band* Find(int id) const;
 
@@ -76,7 +83,9 @@ class ToolBandArea : public QWidget {
   std::vector<ToolBandPlace> places_;
   std::vector<BandState> stored_;  // the layout last set or dragged
   bool grippers_ = true;
+  int borderStyle_ = 0;
   int dragged_ = -1;  // the band whose gripper is held
+  int grab_ = 0;      // where in the band it was taken
   bool moved_ = false;
   int height_ = 0;
 };

@@ -56,7 +56,7 @@ std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandItem>& band
   std::vector<ToolBandPlace> places;
   int top = 0;
   for (size_t r = 0; r < rows.size(); ++r) {
-    FitRow(rows[r], m.AreaWidth);
+    FitRow(rows[r], m.AreaWidth - m.BandBorder * int(rows[r].size() - 1));
     int height = 0;
     for (const RowBand& band : rows[r]) height = std::max(height, band.Item->Height);
     int x = 0;
@@ -70,16 +70,32 @@ std::vector<ToolBandPlace> LayoutToolBands(const std::vector<ToolBandItem>& band
       place.Chevron = band.Item->Chevron && contentWidth < band.Item->IdealWidth;
       if (place.Chevron) contentWidth -= m.ChevronWidth;
       place.Content = QRect(x + gripper, top, std::max(0, contentWidth), height);
+      place.MinWidth = band.MinWidth;
       places.push_back(place);
-      x += band.Width;
+      x += band.Width + m.BandBorder;
     }
-    top += height;
+    top += height + (r + 1 < rows.size() ? m.BandBorder : 0);
   }
   return places;
 }
 
 int ToolBandAreaHeight(const std::vector<ToolBandPlace>& places) {
   return places.empty() ? 0 : places.back().Rect.y() + places.back().Rect.height();
+}
+
+std::optional<BoundaryWidths> DraggedBoundary(const std::vector<ToolBandPlace>& places, int id, int left) {
+  for (size_t i = 1; i < places.size(); ++i) {
+    const ToolBandPlace& band = places[i];
+    const ToolBandPlace& before = places[i - 1];
+    if (band.Id != id) continue;
+    if (before.Row != band.Row) return std::nullopt;
+    const int border = band.Rect.left() - before.Rect.right() - 1;
+    const int room = before.Rect.width() + band.Rect.width();
+    const int wanted = left - border - before.Rect.left();
+    const int beforeWidth = std::clamp(wanted, before.MinWidth, std::max(before.MinWidth, room - band.MinWidth));
+    return BoundaryWidths{before.Id, beforeWidth, room - beforeWidth};
+  }
+  return std::nullopt;
 }
 
 std::vector<BandOrderEntry> MovedBand(std::vector<BandOrderEntry> bands, const std::vector<ToolBandPlace>& places,

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -31,7 +32,9 @@ TEST(ToolBandAreaTest, ANarrowBandShowsAChevronWhoseMenuHoldsTheCutOffButtons) {
   auto* chevron = area.findChild<QToolButton*>(QStringLiteral("Chevron1"));
   ASSERT_TRUE(chevron);
   EXPECT_FALSE(chevron->isVisible());
-  EXPECT_EQ(area.heightForWidth(2000), bar->sizeHint().height() + label->sizeHint().height()) << "two rows";
+  constexpr int kEdges = 4;  // the etched lines at the top and the bottom
+  EXPECT_EQ(area.heightForWidth(2000), bar->sizeHint().height() + label->sizeHint().height() + kEdges)
+      << "two rows";
 
   const int buttonWidth = bar->widgetForAction(actions[0])->width();
   area.resize(buttonWidth * 4, 100);
@@ -55,7 +58,47 @@ TEST(ToolBandAreaTest, ANarrowBandShowsAChevronWhoseMenuHoldsTheCutOffButtons) {
 
   // A hidden band gives its row back.
   area.SetBandVisible(4, false);
-  EXPECT_EQ(area.heightForWidth(2000), bar->sizeHint().height());
+  EXPECT_EQ(area.heightForWidth(2000), bar->sizeHint().height() + kEdges);
+  area.SetBandVisible(1, false);
+  EXPECT_EQ(area.heightForWidth(2000), 0) << "no band, no edges";
+}
+
+// Two bands on a row: the second one's gripper moves the boundary; pushed
+// past the first one's gripper, the band moves before it.
+TEST(ToolBandAreaTest, TheGripperAlongItsRowResizesTheBandBeforeItAndPastItMovesTheBand) {
+  ToolBandArea area;
+  auto* volume = new QLabel(QStringLiteral("volume"));
+  auto* time = new QLabel(QStringLiteral("time"));
+  area.AddBand(2, volume);
+  area.AddBand(3, time);
+  area.SetBands({{2, true, true, 100}, {3, false, true, 0}});
+  area.resize(600, 40);
+  area.show();
+  QApplication::processEvents();
+  int changes = 0;
+  QObject::connect(&area, &ToolBandArea::BandsChanged, [&changes] { ++changes; });
+  const auto send = [&area](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, area.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&area, &event);
+  };
+  const int y = time->parentWidget()->geometry().center().y();
+  const int gripper = time->parentWidget()->x() - 5;
+  send(QEvent::MouseButtonPress, {gripper, y}, Qt::LeftButton);
+  send(QEvent::MouseMove, {gripper + 60, y}, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {gripper + 60, y}, Qt::NoButton);
+  EXPECT_EQ(changes, 1);
+  const std::vector<ToolBandArea::BandState> bands = area.Bands();
+  ASSERT_EQ(bands.size(), 2u);
+  EXPECT_EQ(bands[0].Id, 2);
+  EXPECT_EQ(bands[0].Width, 160);
+  EXPECT_EQ(bands[0].Width + bands[1].Width, 600);
+  EXPECT_FALSE(bands[1].Break) << "still on one row";
+
+  const int moved = time->parentWidget()->x() - 5;
+  send(QEvent::MouseButtonPress, {moved, y}, Qt::LeftButton);
+  send(QEvent::MouseMove, {2, y}, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, {2, y}, Qt::NoButton);
+  EXPECT_EQ(area.Bands().front().Id, 3) << "moved before the volume";
 }
 
 }  // namespace

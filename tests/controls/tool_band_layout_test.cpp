@@ -54,6 +54,18 @@ TEST(ToolBandLayoutTest, RowsBreakWhereTheBandsSayAndTheLastBandOfARowTakesTheRe
   EXPECT_EQ(ToolBandAreaHeight(fixed), 70);
 }
 
+TEST(ToolBandLayoutTest, BandBordersLieBetweenTheBandsOfARowAndBetweenRowsOnly) {
+  const std::vector<ToolBandPlace> places = LayoutToolBands(Bands(), {800, 10, true, 12, 2});
+  ASSERT_EQ(places.size(), 5u);
+  EXPECT_EQ(places[0].Rect, QRect(0, 0, 800, 22));
+  EXPECT_EQ(places[1].Rect, QRect(0, 24, 800, 22));
+  EXPECT_EQ(places[2].Rect, QRect(0, 48, 110, 24));
+  EXPECT_EQ(places[3].Rect, QRect(112, 48, 688, 24)) << "the row still ends at the area's edge";
+  EXPECT_EQ(places[3].Content.x(), 122);
+  EXPECT_EQ(places[4].Rect, QRect(0, 74, 800, 24));
+  EXPECT_EQ(ToolBandAreaHeight(places), 98) << "no border below the last row";
+}
+
 TEST(ToolBandLayoutTest, ANarrowAreaShrinksTheLastBandsFirstAndCutsOffTheButtonsBehindAChevron) {
   const std::vector<ToolBandPlace> places = LayoutToolBands(Bands(), {300, 10, true, 12});
   EXPECT_TRUE(places[1].Chevron);
@@ -104,6 +116,29 @@ TEST(ToolBandLayoutTest, ADraggedBandMovesInTheOrderAndTheRows) {
       {"the buttons before the menu", 1, {10, 10}, O{{1, true}, {0, false}, {2, true}, {3, false}, {4, true}}},
   };
   for (const auto& c : cases) EXPECT_EQ(MovedBand(standard, places, c.Id, c.To), c.Order) << c.Case;
+}
+
+// The gripper of the second band of a row moves the boundary between the two.
+TEST(ToolBandLayoutTest, ADraggedGripperMovesTheBoundaryWithItsNeighbourWithinTheirMinimums) {
+  using W = std::optional<BoundaryWidths>;
+  for (const int border : {0, 2}) {
+    const std::vector<ToolBandPlace> places = LayoutToolBands(Bands(), {800, 10, true, 12, border});
+    const int room = 800 - border;
+    const struct {
+      const char* Case;
+      int Id;
+      int Left;
+      W Widths;
+    } cases[] = {
+        {"the time band to the right", 3, 200 + border, W{{2, 200, room - 200}}},
+        {"the time band far left", 3, 5, W{{2, 70, room - 70}}},
+        {"the time band far right", 3, 795, W{{2, room - 110, 110}}},
+        {"the first band of a row", 2, 300, std::nullopt},
+        {"a band alone on its row", 0, 300, std::nullopt},
+        {"no such band", 9, 300, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DraggedBoundary(places, c.Id, c.Left), c.Widths) << c.Case << " " << border;
+  }
 }
 
 }  // namespace

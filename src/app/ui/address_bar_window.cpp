@@ -11,6 +11,7 @@
 
 #include "app/session.h"
 #include "app/ui/menus/main_menus.h"
+#include "app/ui/list_panel.h"
 #include "app/ui/window_ports.h"
 #include "input/action_catalogue.h"
 #include "input/ui/shortcut_key_filter.h"
@@ -31,16 +32,16 @@ namespace lorvo {
 AddressBarWindow::AddressBarWindow(Session& session, WindowPorts& ports, MainMenus& menus, ShortcutKeyFilter& keys,
                                    ListSearch& search, SearchActions& searchActions,
                                    std::function<void(const Message&)> showMessage, ToolBandArea& bands,
-                                   QMainWindow& form)
+                                   ListPanel& listPanel, QMainWindow& form)
     : QObject(&form), fileManager_(std::make_unique<FileManager>(QDBusConnection::sessionBus())) {
   auto* bar = new QToolBar(QStringLiteral("AddressBar"), &form);
   bar->setObjectName(QStringLiteral("AddressBar"));
   bar->setMovable(false);
   address_ = new AddressBox(bar);
-  subBox_ = new SubBox(bar);
+  subBox_ = new SubBox(&listPanel);
   bar->addWidget(address_);
-  bar->addWidget(subBox_);
   bands.AddBand(kAddressBandId, bar);
+  listPanel.SetSubBox(*subBox_);
 
   FileManager& fileManager = *fileManager_;
   const auto files = [&ports, &fileManager] {

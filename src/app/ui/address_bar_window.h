@@ -1,7 +1,7 @@
 #pragma once
-// The window's address bar: the address image, the address box and the
-// folder box in one tool bar row, wired to the session's list, history,
-// search and player.
+// The window's address bar (the address image and the address box, a tool
+// band) and the folder box over the list, wired to the session's list,
+// history, search and player.
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@ class AddressBox;
 class AddressBoxControl;
 class FileManager;
 class FolderNavigator;
+class ListPanel;
 class ListSearch;
 class SearchActions;
 class MainMenus;
@@ -28,10 +29,11 @@ struct Message;
 class AddressBarWindow : public QObject {
   Q_OBJECT
  public:
-  // A child of `form`; its row goes under the tool bars already there.
+  // A child of `form`; the address bar becomes a band of `bands`, the
+  // folder box goes into `listPanel`.
   AddressBarWindow(Session& session, WindowPorts& ports, MainMenus& menus, ShortcutKeyFilter& keys,
                    ListSearch& search, SearchActions& searchActions, std::function<void(const Message&)> showMessage,
-                   ToolBandArea& bands, QMainWindow& form);
+                   ToolBandArea& bands, ListPanel& listPanel, QMainWindow& form);
   ~AddressBarWindow() override;
 
  private:

@@ -43,6 +43,8 @@
 #include "app/ui/window_ports.h"
 #include "app/ui/tray_window.h"
 #include "app/ui/seek_bar_menu.h"
+#include "app/ui/seek_time_panel.h"
+#include "app/ui/list_panel.h"
 #include "app/ui/color_form.h"
 #include "app/ui/time_form.h"
 #include "app/ui/clipboard_actions.h"
@@ -116,6 +118,7 @@ void TPlayerForm::BuildLayout() {
   osd_ = new OsdPanel(display_);
   connect(osd_, &OsdPanel::Clicked, messages_.get(), &Messages::HideOsd);
   listBox_ = new PlayListView(session_->List(), client_);
+  listPanel_ = new ListPanel(*actions_, *listBox_, client_);
   popupList_ = new PlayListPopup(session_->List(), listBox_->Delegate(), this);
 
   menuBar_ = new QMenuBar(client_);
@@ -124,11 +127,12 @@ void TPlayerForm::BuildLayout() {
   seekBar_->setEnabled(false);
   bands_ = new ToolBandArea(client_);
   bands_->AddBand(kMenuBandId, menuBar_);
-  bands_->AddBand(kTimeBandId, seekBar_);
+  timePanel_ = new SeekTimePanel(*seekBar_, client_);
+  bands_->AddBand(kTimeBandId, timePanel_);
 
   statusBar_ = new StatusBarPanels(client_);
   client_->SetRegion(Bar::Display, display_);
-  client_->SetRegion(Bar::ListPanel, listBox_);
+  client_->SetRegion(Bar::ListPanel, listPanel_);
   client_->SetRegion(Bar::CoolBar, bands_);
   client_->SetRegion(Bar::StatusBar, statusBar_);
   client_->PopupShown = [this] { return popupList_->Shown(); };
@@ -149,6 +153,7 @@ void TPlayerForm::WireActions() {
     if (control != display_) menus_->AttachContextMenu(control, QLatin1String(menu));
   auto* gestures = new GestureWindow(*session_, *this, *display_, *messages_, *statusBar_);
   new WheelList(*this, *actions_, *popupList_, gestures->Reactor());
+  menus_->AttachContextMenu(&timePanel_->TimeLabel(), QStringLiteral("SeekTimeMenu"));
   WireSeekBarMenu(*menus_, *seekBar_, session_->SeekBar(), session_->Selection(),
                   [this] { return session_->Player().PlayLength(); });
   new ListMenuWiring(*session_, *menus_, *ports_, *this, *listBox_);
@@ -186,7 +191,8 @@ void TPlayerForm::WireActions() {
   new VolumeBar(*volume, session_->Sound(), this);
   menus_->AttachContextMenu(volume, QStringLiteral("SoundBarMenu"));
   new AddressBarWindow(*session_, *ports_, *menus_, *keys_, search->Search(), search->Actions(),
-                       [this](const Message& message) { messages_->Show(message); }, *bands_, *this);
+                       [this](const Message& message) { messages_->Show(message); }, *bands_, *listPanel_,
+                       *this);
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
 }
 
@@ -239,15 +245,18 @@ void TPlayerForm::WirePlayer() {
   connect(&player, &Player::LengthChanged, this, [this](int32_t length) {
     seekBar_->setEnabled(length > 0);
     if (length <= 0) seekBar_->setValue(0);
+    timePanel_->ShowPosition(session_->Player().Position(), length);
   });
   connect(&player, &Player::PositionChanged, this, [this, &player](int32_t ms) {
     seekBar_->setValue(SeekBarValue(ms, player.PlayLength()));
+    timePanel_->ShowPosition(ms, player.PlayLength());
   });
   // The seek bar draws the selection on its own scale.
   connect(&player, &Player::SelectionChanged, this, [this, &player](int32_t start, int32_t end) {
     seekBar_->SetSelStart(SeekBarValue(start, player.PlayLength()));
     seekBar_->SetSelEnd(SeekBarValue(end, player.PlayLength()));
     seekBar_->SetShowSelRange(end > start);
+    timePanel_->ShowSelection(end > start);
   });
   connect(&player, &Player::TitleChanged, this, &TPlayerForm::ShowTitle);
   connect(&player, &Player::ErrorShown, this, [this](int32_t result) {

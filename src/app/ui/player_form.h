@@ -36,6 +36,8 @@ class Session;
 class StatusBarPanels;
 class StatusBarWiring;
 class TTrackBarEx;
+class SeekTimePanel;
+class ListPanel;
 class VideoDisplay;
 class WindowFrame;
 class WindowPorts;
@@ -115,6 +117,8 @@ class TPlayerForm : public QMainWindow {
   PlayListView* listBox_ = nullptr;
   PlayListPopup* popupList_ = nullptr;
   TTrackBarEx* seekBar_ = nullptr;
+  ListPanel* listPanel_ = nullptr;
+  SeekTimePanel* timePanel_ = nullptr;
   StatusBarPanels* statusBar_ = nullptr;
   StatusBarWiring* statusWiring_ = nullptr;
   PictureWindowSide* picture_ = nullptr;

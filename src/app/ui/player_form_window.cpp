@@ -31,6 +31,7 @@
 #include "playlist/ui/play_list_delegate.h"
 #include "playlist/ui/play_list_popup.h"
 #include "playlist/ui/play_list_view.h"
+#include "app/ui/list_panel.h"
 
 namespace lorvo {
 
@@ -40,8 +41,14 @@ void TPlayerForm::WireWindowFrame() {
   parts.Client = client_;
   parts.Bands = bands_;
   parts.MenuBar = menuBar_;
+  parts.TimePanel = timePanel_;
   parts.StatusBar = statusBar_;
-  parts.ListPanel = listBox_;
+  parts.ListPanel = listPanel_;
+  parts.AddressBox = findChild<QWidget*>(QStringLiteral("AddressBox"));
+  parts.ShowListBars = [this](bool buttonBar, bool subBox) {
+    listPanel_->SetButtonBarVisible(buttonBar);
+    listPanel_->SetSubBoxVisible(subBox);
+  };
   parts.Osd = osd_;
   displayWindow_ = new DisplayWindow(*display_, *session_, *ports_, this);
   parts.SetDisplayColor = [this](const QColor& color) {

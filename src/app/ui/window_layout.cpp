@@ -20,6 +20,7 @@
 #include "core/message_table.h"
 #include "app/stored_appearance.h"
 #include "app/ui/client_area.h"
+#include "app/ui/seek_time_panel.h"
 #include "controls/tool_band_area.h"
 #include "app/window_placement.h"
 #include "controls/osd_panel.h"
@@ -59,6 +60,8 @@ WindowLayout::WindowLayout(WindowLayoutParts parts, ActionCatalogue& actions, bo
   connect(parts_.Client, &ClientArea::ListPanelWidthChanged, this,
           [this](int width) { values_.ListPanelWidth = width; });
   connect(parts_.Bands, &ToolBandArea::BandsChanged, this, &WindowLayout::TakeDraggedBands);
+  if (parts_.TimePanel)
+    connect(parts_.TimePanel, &SeekTimePanel::TimeModeChanged, this, [this](uint8_t mode) { values_.TimeMode = mode; });
   WireToggles();
   ApplyAppearance();
 }
@@ -99,13 +102,18 @@ void WindowLayout::ApplyAppearance() {
   const QPalette system = QApplication::palette();
   const QFont systemFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 
-  QWidget* list = parts_.ListPanel;
-  QPalette listColours = list->palette();
-  listColours.setColor(QPalette::Base, StoredColor(values_.ControlColor, system));
-  listColours.setColor(QPalette::Text, StoredColor(values_.ControlFont.Color, system));
-  list->setPalette(listColours);
+  // The list, the boxes and the bars share one font; the list and the boxes
+  // one background.
   const QFont controlFont = StoredFont(values_.ControlFont, systemFont);
-  list->setFont(controlFont);
+  for (QWidget* control : {parts_.ListPanel, parts_.AddressBox}) {
+    if (!control) continue;
+    QPalette colours = control->palette();
+    colours.setColor(QPalette::Base, StoredColor(values_.ControlColor, system));
+    colours.setColor(QPalette::Text, StoredColor(values_.ControlFont.Color, system));
+    control->setPalette(colours);
+    control->setFont(controlFont);
+  }
+  if (parts_.TimePanel) parts_.TimePanel->setFont(controlFont);
   if (parts_.SetListStyle)
     parts_.SetListStyle({values_.ShowTrackInfo, StoredColor(values_.HotFontColor, system),
                          StoredColor(values_.DisableFontColor, system), StoredColor(values_.SubFontColor, system)},
@@ -126,6 +134,14 @@ void WindowLayout::ApplyAppearance() {
     osd->SetOsdFont(StoredFont(values_.OsdFont, systemFont));
   }
 
+  if (SeekTimePanel* time = parts_.TimePanel) {
+    time->SetTimeMode(values_.TimeMode);
+    time->SetTrackBarStyle(values_.TrackBarStyle);
+  }
+  parts_.Bands->SetBorderStyle(values_.BorderStyle);
+  // Without drawn menus the menus show their captions alone.
+  QApplication::setAttribute(Qt::AA_DontShowIconsInMenus, !values_.MenuOwnerDraw);
+
   parts_.StatusBar->setVisible(values_.StatusBarVisible);
   ShowBars();
   ApplyListPanel();
@@ -136,6 +152,7 @@ void WindowLayout::ApplyAppearance() {
 
 void WindowLayout::ApplyListPanel() {
   parts_.ListPanel->setVisible(values_.ListPanelVisible);
+  if (parts_.ShowListBars) parts_.ShowListBars(values_.ListButtonPanelVisible, values_.SubBoxPanelVisible);
   parts_.Client->SetListPanel(values_.ListPanelWidth, values_.ListPanelAlign == kAlignRight);
 }
 
@@ -228,6 +245,18 @@ void WindowLayout::SetListPanelVisible(bool visible) {
   RefreshChecks();
 }
 
+void WindowLayout::SetListButtonPanelVisible(bool visible) {
+  values_.ListButtonPanelVisible = visible;
+  ApplyListPanel();
+  RefreshChecks();
+}
+
+void WindowLayout::SetSubBoxPanelVisible(bool visible) {
+  values_.SubBoxPanelVisible = visible;
+  ApplyListPanel();
+  RefreshChecks();
+}
+
 void WindowLayout::SetListPanelAlign(uint8_t align) {
   values_.ListPanelAlign = align;
   ApplyListPanel();
@@ -316,6 +345,10 @@ const WindowLayout::ToggleRow WindowLayout::kToggleRows[] = {
      [](WindowLayout& w, bool on) { w.SetMainMenuPanelVisible(on); }, Toggle::MainMenuPanelVisible, true},
     {"ListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelVisible; },
      [](WindowLayout& w, bool on) { w.SetListPanelVisible(on); }, Toggle::ListPanelVisible, true},
+    {"ListButtonAction", [](const WindowLayout& w) { return w.values_.ListButtonPanelVisible; },
+     [](WindowLayout& w, bool on) { w.SetListButtonPanelVisible(on); }, Toggle::ListButtonPanelVisible, true},
+    {"SubBoxAction", [](const WindowLayout& w) { return w.values_.SubBoxPanelVisible; },
+     [](WindowLayout& w, bool on) { w.SetSubBoxPanelVisible(on); }, Toggle::SubBoxPanelVisible, true},
     {"TitleBarAction", [](const WindowLayout& w) { return w.values_.TitleBar; },
      [](WindowLayout& w, bool on) { w.SetTitleBar(on); }, Toggle::TitleBar, true},
     {"AlignListPanelAction", [](const WindowLayout& w) { return w.values_.ListPanelAlign == kAlignRight; },

@@ -1,9 +1,9 @@
 #pragma once
 // The look and layout of the main window as the "Control" section keeps it:
-// placement, fonts and colours, the menu bar, the status bar, the list panel
-// beside the display, and the title bar. Values of parts the window does not
-// have yet (tool bands, title lines, seek bar ticks) are kept as read so they
-// are written back unchanged.
+// placement, fonts and colours, the tool bands, the status bar, the list
+// panel beside the display, the time panel and the title bar. Values of parts
+// the window does not have yet are kept as read so they are written back
+// unchanged.
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -25,6 +25,7 @@ namespace lorvo {
 class ActionCatalogue;
 class ClientArea;
 class OsdPanel;
+class SeekTimePanel;
 class ToolBandArea;
 struct DisplayTextStyle;
 struct ListViewStyle;
@@ -44,6 +45,10 @@ struct WindowLayoutParts {
   std::function<void(const Message&)> ShowMessage;
   std::function<void(const DisplayTextStyle&)> SetDisplayTextStyle;  // the lines over the display
   std::function<void(const ListViewStyle&, const QFont&)> SetListStyle;  // the play list's items
+  SeekTimePanel* TimePanel = nullptr;  // the time band
+  // The list panel's button bar and folder box.
+  std::function<void(bool buttonBar, bool subBox)> ShowListBars;
+  QWidget* AddressBox = nullptr;  // in the colours and font of the list
 };
 
 class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
@@ -61,6 +66,8 @@ class WindowLayout : public QObject, public SectionOwner<ControlSettings> {
   void SetMainMenuPanelVisible(bool visible);
   void SetListPanelVisible(bool visible);
   void SetListPanelAlign(uint8_t align);
+  void SetListButtonPanelVisible(bool visible);
+  void SetSubBoxPanelVisible(bool visible);
   void SetTitleBar(bool shown);
   // Shows or hides the tool band of this identity (0 menu bar, 1 button bar,
   // 2 volume, 3 time, 4 address).

@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include "app/ui/client_area.h"
+#include "app/ui/list_panel.h"
 #include "app/ui/player_form.h"
 #include "app/ui/status_bar_panels.h"
 #include "input/action_catalogue.h"
@@ -57,7 +58,7 @@ class AddressBarTest : public ::testing::Test {
 
   QAbstractItemView* ListView() const {
     for (auto* view : form->findChildren<QAbstractItemView*>())
-      if (qobject_cast<ClientArea*>(view->parentWidget())) return view;
+      if (qobject_cast<ListPanel*>(view->parentWidget())) return view;
     return nullptr;
   }
   QList<int> SelectedRows() const {

@@ -27,6 +27,7 @@
 #include "app/ui/status_bar_panels.h"
 #include "controls/osd_panel.h"
 #include "app/ui/client_area.h"
+#include "app/ui/list_panel.h"
 #include "controls/popup_list_box.h"
 #include "controls/popup_list_geometry.h"
 #include "engine/ui/video_display.h"
@@ -49,7 +50,6 @@ struct Awaited {
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kFurniture[] = "the window's furniture: tool bands, list bars, automatic hiding and focus (issue 21)";
 constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
 constexpr char kOptions[] = "the options dialog (issue 24)";
@@ -58,8 +58,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ListButtonAction", kFurniture},
-    {"SubBoxAction", kFurniture},
     {"ShutdownAction", kDesktop},
     {"HibernateAction", kDesktop},
     {"StandbyAction", kDesktop},
@@ -121,7 +119,7 @@ class FormActionsTest : public ::testing::Test {
   // The play list's view beside the display.
   PlayListView* ListBox() const {
     for (PlayListView* list : form->findChildren<PlayListView*>())
-      if (qobject_cast<ClientArea*>(list->parentWidget())) return list;
+      if (qobject_cast<ListPanel*>(list->parentWidget())) return list;
     return nullptr;
   }
   void Focus(QWidget* control) {
@@ -500,6 +498,44 @@ TEST_F(FormActionsTest, TheListShowsTheTracksHintOverAnItemsText) {
   EXPECT_TRUE(hint->text().contains(QStringLiteral("\n場所: "))) << hint->text().toStdString();
   EXPECT_EQ(hint->pos(), list->viewport()->mapToGlobal(onText) + QPoint(0, 20));
   EXPECT_EQ(rest(QPoint(list->viewport()->width() - 3, onText.y())), nullptr);
+}
+
+// The list panel holds its button bar, the folder box and the list; the two
+// bars come and go with their actions. The time panel beside the seek bar
+// shows the remaining time and steps its mode with the wheel.
+TEST_F(FormActionsTest, TheListBarsFollowTheirActionsAndTheTimePanelItsWheel) {
+  ActionCatalogue& actions = form->Actions();
+  auto* panel = form->findChild<ListPanel*>();
+  ASSERT_TRUE(panel);
+  if (!panel->isVisible()) ASSERT_TRUE(actions.Execute(u"ListPanelAction"));
+  auto* subBox = form->findChild<QWidget*>(QStringLiteral("SubBox"));
+  auto* buttons = form->findChild<QWidget*>(QStringLiteral("ListButtonBar"));
+  ASSERT_TRUE(subBox && buttons);
+  EXPECT_EQ(subBox->parentWidget(), panel);
+  EXPECT_TRUE(subBox->isVisible());
+  EXPECT_TRUE(buttons->isVisible());
+  EXPECT_LT(subBox->y(), ListBox()->y()) << "the folder box is above the list";
+  const struct {
+    const char* Action;
+    QWidget* Bar;
+  } bars[] = {{"SubBoxAction", subBox}, {"ListButtonAction", buttons}};
+  for (const auto& bar : bars) {
+    QAction* action = actions.Find(QLatin1String(bar.Action));
+    EXPECT_TRUE(action->isChecked()) << bar.Action;
+    ASSERT_TRUE(actions.Execute(QLatin1String(bar.Action)));
+    EXPECT_FALSE(bar.Bar->isVisible()) << bar.Action;
+    EXPECT_FALSE(action->isChecked()) << bar.Action;
+    ASSERT_TRUE(actions.Execute(QLatin1String(bar.Action)));
+    EXPECT_TRUE(bar.Bar->isVisible()) << bar.Action;
+  }
+
+  auto* time = form->findChild<QLabel*>(QStringLiteral("SeekTimePanel"));
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->text(), QStringLiteral("00:00"));
+  QWheelEvent wheel(QPointF(2, 2), time->mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(time, &wheel);
+  EXPECT_EQ(time->text(), QStringLiteral("00:00/00:00")) << "elapsed and length";
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QLabel>
+#include <QWheelEvent>
 #include <QUrl>
 
 #include "core/message_table.h"
@@ -39,6 +41,8 @@
 #include "support/quiet_session_ui.h"
 #include "support/temp_folder.h"
 #include "app/ui/client_area.h"
+#include "app/ui/seek_time_panel.h"
+#include "controls/track_bar_ex.h"
 #include "controls/tool_band_area.h"
 #include "settings/control_section.h"
 
@@ -65,6 +69,9 @@ class WindowFrameTest : public ::testing::Test {
     menuBar->addMenu(QStringLiteral("ファイル"));
     bands = new ToolBandArea(client);
     bands->AddBand(kMenuBandId, menuBar);
+    seekBar = new TTrackBarEx(client);
+    timePanel = new SeekTimePanel(*seekBar, client);
+    bands->AddBand(kTimeBandId, timePanel);
     statusBar = new QStatusBar(client);
     client->SetRegion(Bar::Display, display);
     client->SetRegion(Bar::ListPanel, list);
@@ -74,6 +81,7 @@ class WindowFrameTest : public ::testing::Test {
     WindowLayoutParts parts{form.get(), client, bands, menuBar, statusBar, list, osd,
                             [this](const QColor& c) { displayColor = c; },
                             [this](const Message& m) { shown << m.Status; }};
+    parts.TimePanel = timePanel;
     frame = std::make_unique<WindowFrame>(std::move(parts), *session, true, [this] {
       ++foregrounds;
       return true;
@@ -118,6 +126,8 @@ class WindowFrameTest : public ::testing::Test {
   ClientArea* client = nullptr;
   ToolBandArea* bands = nullptr;
   QMenuBar* menuBar = nullptr;
+  TTrackBarEx* seekBar = nullptr;
+  SeekTimePanel* timePanel = nullptr;
   QStatusBar* statusBar = nullptr;
   QWidget* display = nullptr;
   QListWidget* list = nullptr;
@@ -211,6 +221,48 @@ TEST_F(WindowFrameTest, HidingBarsLieUnderThePictureAndComeToThePointer) {
   EXPECT_FALSE(SavedFile().ReadBool(QStringLiteral("Control"), u"FullDisplay", true));
 }
 
+// The seek bar's ticks, the band frame and the menus' icons as stored; the
+// time mode the wheel chose is saved.
+TEST_F(WindowFrameTest, TheStoredLookReachesTheTimeBandTheBandFrameAndTheMenus) {
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Control]\r\nTimeMode=1\r\n"
+                                  "TrackBarStyle=2\r\nBorderStyle=1\r\nMenuOwnerDraw=0\r\n");
+  Make();
+  ShowAndStart();
+  QLabel& time = timePanel->TimeLabel();
+  timePanel->ShowPosition(65000, 3720000);
+  EXPECT_EQ(time.text(), QStringLiteral("01:05"));
+  const int width = time.width();
+  timePanel->ShowPosition(3600000, 3720000);
+  EXPECT_EQ(time.text(), QStringLiteral("1:00:00"));
+  EXPECT_EQ(time.width(), width) << "sized for the longest time of the track";
+  EXPECT_GE(width, time.fontMetrics().horizontalAdvance(QStringLiteral("1:02:00")) + 6);
+
+  EXPECT_EQ(seekBar->tickPosition(), QSlider::NoTicks) << "no selection, no ticks";
+  timePanel->ShowSelection(true);
+  EXPECT_NE(seekBar->tickPosition(), QSlider::NoTicks);
+  EXPECT_TRUE(QApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+  // A lowered edge all around: the bands stand inside it.
+  EXPECT_EQ(menuBar->parentWidget()->x(), 2 + 8) << "edge and gripper";
+
+  // Towards the user: one mode lower, round from 1 to 4.
+  QWheelEvent wheel(QPointF(2, 2), time.mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&time, &wheel);
+  EXPECT_EQ(timePanel->TimeMode(), 4);
+  EXPECT_EQ(time.text(), QStringLiteral("02:00/1:02:00"));
+  session->Close();
+  EXPECT_EQ(SavedFile().ReadInteger(QStringLiteral("Control"), u"TimeMode", -1), 4);
+
+  // Hidden mode and the defaults: no time, icons in the menus, no band borders.
+  folder.Write("LorvoPlayer.ini", "[System]\r\nVersion=\"3.0.0.0\"\r\n\r\n[Control]\r\nTimeMode=0\r\n");
+  Remake();
+  ShowAndStart();
+  EXPECT_FALSE(timePanel->TimeLabel().isVisible());
+  EXPECT_FALSE(QApplication::testAttribute(Qt::AA_DontShowIconsInMenus));
+  EXPECT_EQ(menuBar->parentWidget()->x(), 8);
+  session->Close();
+}
+
 // The menu band dragged by its gripper below the buttons: the order and
 // every band's width are kept and the next start lays the bands out so.
 TEST_F(WindowFrameTest, ADraggedBandIsStoredAndReadBackAtTheNextStart) {
@@ -237,8 +289,11 @@ TEST_F(WindowFrameTest, ADraggedBandIsStoredAndReadBackAtTheNextStart) {
   session->Close();
   const IniFile ini = SavedFile();
   EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand0ID", -1), kButtonBandId);
-  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand1ID", -1), kMenuBandId);
-  EXPECT_GT(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand1Width", 0), 0);
+  // The time band shares the buttons' row; the menu band is last, on a row of its own.
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand1ID", -1), kTimeBandId);
+  EXPECT_EQ(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand2ID", -1), kMenuBandId);
+  EXPECT_TRUE(ini.ReadBool(QStringLiteral("Control"), u"CoolBarBand2Break", false));
+  EXPECT_GT(ini.ReadInteger(QStringLiteral("Control"), u"CoolBarBand2Width", 0), 0);
 
   // Without grippers nothing moves.
   Remake();
