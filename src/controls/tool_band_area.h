@@ -51,6 +51,7 @@ class ToolBandArea : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -69,6 +70,7 @@ class ToolBandArea : public QWidget {
   ToolBandMetrics Metrics(int width) const;
   void Relayout();
   void ShowChevronMenu(const Band& band);
+  void LogLayout();
   Band* Find(int id);
   const Band* Find(int id) const;
 
@@ -79,6 +81,7 @@ class ToolBandArea : public QWidget {
   int dragged_ = -1;  // the band whose gripper is held
   bool moved_ = false;
   int height_ = 0;
+  QString loggedLayout_;
 };
 
 }  // namespace lorvo
