@@ -115,7 +115,7 @@ TEST_F(ToolBandsE2E, NarrowButtonBarsChevronListsExactlyTheButtonsItCutsOff) {
 
   // Which buttons the band shows whole and which it cuts off, in bar order.
   std::map<QString, QRect> buttons;
-  ASSERT_TRUE(WaitFor([&] { return (buttons = LoggedButtons(player)).size() >= 10; }, 30000)) << Log(player).toStdString();
+  ASSERT_TRUE(WaitFor([&] { return (buttons = LoggedButtons(player)).size() == 15; }, 30000)) << Log(player).toStdString();
   std::vector<std::pair<int, QString>> cut;
   QStringList shown;
   for (const auto& [name, rect] : buttons) {
@@ -131,7 +131,14 @@ TEST_F(ToolBandsE2E, NarrowButtonBarsChevronListsExactlyTheButtonsItCutsOff) {
   ASSERT_FALSE(expected.isEmpty()) << "300 pixels should not hold every button";
   ASSERT_FALSE(shown.isEmpty());
 
-  // A click on the chevron opens its menu; the menu's entries, separators left out.
+  // A click on the chevron opens its menu, a window of the player's beside
+  // the main one; the menu's entries, separators left out.
+  const auto windows = [&] {
+    return X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --onlyvisible --pid %1 --class .").arg(player.processId()))
+        .split(u'\n', Qt::SkipEmptyParts)
+        .size();
+  };
+  const qsizetype before = windows();
   const qsizetype from = Log(player).size();
   ASSERT_TRUE(MoveTo(window->Client.topLeft() + bar.Chevron.center()));
   ASSERT_TRUE(Xdotool(QStringLiteral("click 1")));
@@ -147,15 +154,11 @@ TEST_F(ToolBandsE2E, NarrowButtonBarsChevronListsExactlyTheButtonsItCutsOff) {
   }
   EXPECT_EQ(listed, expected) << Log(player).right(3000).toStdString();
   for (const QString& name : shown) EXPECT_FALSE(listed.contains(name)) << name.toStdString() << " shows on the bar";
-  for (const QString& caption : captions) EXPECT_FALSE(caption.isEmpty());
+  // Each under a caption of its own, a drop-down's menu too.
+  for (qsizetype i = 0; i < listed.size(); ++i)
+    EXPECT_FALSE(captions[i].isEmpty()) << listed[i].toStdString() << " has no caption";
 
-  // The menu is on the screen: a window of the player's beside the main one.
-  EXPECT_TRUE(WaitFor([&] {
-    return X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --onlyvisible --pid %1").arg(player.processId()))
-               .trimmed()
-               .split(u'\n')
-               .size() > 1;
-  }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return windows() > before; }, 10000)) << "no menu on the screen";
   ASSERT_TRUE(Xdotool(QStringLiteral("key Escape")));
   EXPECT_TRUE(Exit(player)) << Log(player).right(3000).toStdString();
 }
