@@ -1,6 +1,7 @@
 #include "controls/tool_band_area.h"
 
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +10,8 @@
 #include <QToolButton>
 #include <QWidgetAction>
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcBands, "lorvo.bands", QtWarningMsg)
 
 namespace lorvo {
 namespace {
@@ -292,12 +295,39 @@ void ToolBandArea::Relayout() {
     }
   }
   const int height = AreaHeight(places);
+  LogLayout();
   update();
   // A new height asks the parent to place the area again.
   if (height != height_) {
     height_ = height;
     updateGeometry();
   }
+}
+
+void ToolBandArea::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  LogLayout();
+}
+
+// Where the shown bands lie in the window, each time that changes: the band,
+// its child's room and its chevron.
+void ToolBandArea::LogLayout() {
+  if (!lcBands().isDebugEnabled()) return;
+  QStringList parts;
+  const auto text = [this](const QRect& r) {
+    const QPoint at = mapTo(window(), r.topLeft());
+    return QStringLiteral("QRect(%1,%2 %3x%4)").arg(at.x()).arg(at.y()).arg(r.width()).arg(r.height());
+  };
+  for (const ToolBandPlace& place : places_) {
+    QString part = QString::number(place.Id) + u' ' + text(place.Rect) + QStringLiteral(" content ") + text(place.Content);
+    if (const Band* band = Find(place.Id); band && band->ChevronButton && place.Chevron)
+      part += QStringLiteral(" chevron ") + text(band->ChevronButton->geometry());
+    parts << part;
+  }
+  const QString layout = parts.join(QStringLiteral("; "));
+  if (layout == loggedLayout_) return;
+  loggedLayout_ = layout;
+  qCDebug(lcBands).noquote() << "tool bands:" << layout;
 }
 
 // The buttons the band cuts off, as a menu: a drop-down's own menu as a
@@ -314,6 +344,7 @@ void ToolBandArea::ShowChevronMenu(const Band& band) {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setObjectName(QStringLiteral("ChevronMenu"));
+  qCDebug(lcBands) << "chevron menu of band" << band.State.Id;
   for (const int i : CutOffButtons(rects, band.Frame->width())) {
     QAction* action = actions[i];
     if (rects[size_t(i)].isNull()) continue;
@@ -325,12 +356,20 @@ void ToolBandArea::ShowChevronMenu(const Band& band) {
         action = button->defaultAction();
         dropDown = button->menu();
       }
-    if (action->isSeparator())
-      menu->addSeparator();
-    else if (dropDown)
-      menu->addMenu(dropDown);
-    else
+    QAction* entry = action;
+    if (action->isSeparator()) {
+      entry = menu->addSeparator();
+    } else if (dropDown) {
+      // The drop-down's own menu has no title: the entry takes the button's
+      // caption and picture.
+      entry = menu->addAction(action->icon(), action->text());
+      entry->setMenu(dropDown);
+      entry->setEnabled(action->isEnabled());
+    } else {
       menu->addAction(action);
+    }
+    qCDebug(lcBands).noquote() << "chevron item:" << (entry->isSeparator() ? QStringLiteral("-") : action->objectName())
+                               << entry->text();
   }
   menu->popup(band.ChevronButton->mapToGlobal(QPoint(0, band.ChevronButton->height())));
 }

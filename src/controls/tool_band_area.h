@@ -54,6 +54,7 @@ class ToolBandArea : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -76,6 +77,7 @@ class ToolBandArea : public QWidget {
   void Relayout();
   void ShowChevronMenu(const Band& band);
   bool MoveBoundary(QPoint at);
+  void LogLayout();
   Band* Find(int id);
   const Band* Find(int id) const;
 
@@ -88,6 +90,7 @@ class ToolBandArea : public QWidget {
   int grab_ = 0;      // where in the band it was taken
   bool moved_ = false;
   int height_ = 0;
+  QString loggedLayout_;
 };
 
 }  // namespace lorvo

@@ -101,5 +101,43 @@ TEST(ToolBandAreaTest, TheGripperAlongItsRowResizesTheBandBeforeItAndPastItMoves
   EXPECT_EQ(area.Bands().front().Id, 3) << "moved before the volume";
 }
 
+// A drop-down button cut off by the band: its entry in the chevron's menu
+// opens the button's menu, which has no title of its own, under the
+// button's caption and picture.
+TEST(ToolBandAreaTest, ACutOffDropDownButtonIsOfferedUnderItsOwnCaption) {
+  ToolBandArea area;
+  auto* bar = new QToolBar;
+  for (int i = 0; i < 4; ++i) bar->addAction(QStringLiteral("B%1").arg(i));
+  QAction rate(QStringLiteral("Rate"));
+  QPixmap picture(16, 16);
+  picture.fill(Qt::red);
+  rate.setIcon(QIcon(picture));
+  QMenu rates;
+  rates.addAction(QStringLiteral("50%"));
+  auto* button = new QToolButton;
+  button->setDefaultAction(&rate);
+  button->setMenu(&rates);
+  button->setPopupMode(QToolButton::MenuButtonPopup);
+  bar->addWidget(button);
+  area.AddBand(1, bar, true);
+  area.resize(bar->sizeHint().width() / 2, 100);
+  area.show();
+  QApplication::processEvents();
+  auto* chevron = area.findChild<QToolButton*>(QStringLiteral("Chevron1"));
+  ASSERT_TRUE(chevron && chevron->isVisible());
+  chevron->click();
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(test::WaitFor([&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == u"ChevronMenu" && widget->isVisible()) menu = qobject_cast<QMenu*>(widget);
+    return menu != nullptr;
+  }, 5000));
+  QAction* entry = menu->actions().last();
+  EXPECT_EQ(entry->menu(), &rates);
+  EXPECT_EQ(entry->text(), QStringLiteral("Rate"));
+  EXPECT_FALSE(entry->icon().isNull());
+  menu->close();
+}
+
 }  // namespace
 }  // namespace lorvo

@@ -2,7 +2,6 @@
 // manager: with the controls hiding themselves the picture covers the
 // window, and the pointer at the bottom edge brings the status bar back.
 #include <QElapsedTimer>
-#include <QRegularExpression>
 
 #include "program_fixture.h"
 
@@ -38,27 +37,13 @@ TEST_F(BarsE2E, HiddenControlsLeaveThePictureTheWholeWindowAndTheBottomEdgeBring
                    .isEmpty());
   QProcess& player = Start({QStringLiteral("green.webm")});
   ASSERT_TRUE(WaitForLog(player, QStringLiteral("panel 0: 再生中"), 60000)) << Log(player).toStdString();
-  QString window;
-  ASSERT_TRUE(WaitFor([&] {
-    window = X()->Query(QStringLiteral("xdotool"), QStringLiteral("search --onlyvisible --pid %1 --name .")
-                                                       .arg(player.processId()))
-                 .section(u'\n', 0, 0)
-                 .trimmed();
-    return !window.isEmpty();
-  }, 60000));
+  const std::optional<ShownWindow> found = FindWindow(player);
+  ASSERT_TRUE(found) << Log(player).toStdString();
+  const QString window = found->Id;
   ASSERT_TRUE(Run(QStringLiteral("windowactivate --sync ") + window));
   ASSERT_TRUE(Run(QStringLiteral("mousemove --window %1 --sync 320 240").arg(window)));
-  // The client area as the X server has it.
-  const QString info = X()->Query(QStringLiteral("xwininfo"), QStringLiteral("-id ") + window);
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Absolute upper-left X: +(-?\\d+).*Absolute upper-left Y: +(-?\\d+)"
-                                        ".*Width: (\\d+).*Height: (\\d+)"),
-                         QRegularExpression::DotMatchesEverythingOption)
-          .match(info);
-  ASSERT_TRUE(m.hasMatch()) << info.toStdString();
-  const int left = m.captured(1).toInt(), top = m.captured(2).toInt();
-  const int width = m.captured(3).toInt(), height = m.captured(4).toInt();
-  ASSERT_GT(width, 0) << info.toStdString();
+  const int left = found->Client.x(), top = found->Client.y();
+  const int width = found->Client.width(), height = found->Client.height();
   const QRect topStrip(left + 20, top + 2, width - 40, 12);
   const QRect bottomStrip(left + 20, top + height - 12, width - 40, 10);
 

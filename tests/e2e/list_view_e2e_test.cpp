@@ -52,15 +52,6 @@ class ListViewE2E : public test::ProgramE2E {
         .section(u'\n', 0, 0)
         .trimmed();
   }
-  // The window's client area on the screen.
-  QPoint WindowOrigin(const QString& window) {
-    const QString info = X()->Query(QStringLiteral("xwininfo"), QStringLiteral("-id ") + window);
-    const auto number = [&info](const char* label) {
-      const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s+(-?\\d+)"));
-      return re.match(info).captured(1).toInt();
-    };
-    return {number("Absolute upper-left X"), number("Absolute upper-left Y")};
-  }
   bool Mouse(const QString& command) { return X()->Run(QStringLiteral("xdotool"), command).isEmpty(); }
   // A point in the window's client area.
   bool MoveTo(const QString& window, const QPoint& at) {
@@ -90,7 +81,7 @@ TEST_F(ListViewE2E, AnEntryDraggedAboveTheFirstIsSavedFirst) {
   // The insertion mark: two lines of pixels across the top edge of entry 1,
   // inverted from the white of the list (beside the pointer, which the
   // screenshot shows).
-  const QRect area = rows.Area.translated(WindowOrigin(window));
+  const QRect area = rows.Area.translated(ClientRect(window).topLeft());
   const auto marked = [&area, &rows](const QImage& screen) {
     if (screen.isNull()) return false;
     for (int y = area.top(); y < area.top() + 2; ++y)
@@ -149,7 +140,7 @@ TEST_F(ListViewE2E, TheListPanelShowsNumbersFoldersAndLengths) {
   // The window manager may still move the window: its place at each look.
   const auto placeRows = [&] {
     rows = LoggedRows(player);
-    rows.Area.translate(WindowOrigin(window));
+    rows.Area.translate(ClientRect(window).topLeft());
   };
   const QImage screen = ScreenWhen([&](const QImage& shot) {
     placeRows();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <functional>
 #include <optional>
@@ -66,6 +67,38 @@ class ProgramE2E : public ::testing::Test {
     return x_->Start(screen);
   }
   PrivateXServer* X() { return x_.get(); }
+
+  // The instance's main window on the private X server once the window
+  // manager shows it: its id and its client area on the screen.
+  struct ShownWindow {
+    QString Id;
+    QRect Client;
+  };
+  std::optional<ShownWindow> FindWindow(QProcess& p, int ms = 60000) {
+    if (!x_) return std::nullopt;
+    ShownWindow found;
+    const bool shown = WaitFor([&] {
+      found.Id = x_->Query(QStringLiteral("xdotool"),
+                           QStringLiteral("search --onlyvisible --pid %1 --name .").arg(p.processId()))
+                     .section(u'\n', 0, 0)
+                     .trimmed();
+      if (found.Id.isEmpty()) return false;
+      found.Client = ClientRect(found.Id);
+      return !found.Client.isEmpty();
+    }, ms);
+    return shown ? std::optional(found) : std::nullopt;
+  }
+  // A window's client area on the screen as the X server has it (xwininfo,
+  // which counts the window manager's frame right); null when unreadable.
+  QRect ClientRect(const QString& window) {
+    const QString info = x_->Query(QStringLiteral("xwininfo"), QStringLiteral("-id ") + window);
+    static const QRegularExpression geometry(
+        QStringLiteral("Absolute upper-left X: +(-?\\d+).*Absolute upper-left Y: +(-?\\d+).*Width: (\\d+).*Height: (\\d+)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = geometry.match(info);
+    if (!m.hasMatch()) return {};
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+  }
 
   // playerctl for this player on the private bus; its output, nothing when it failed.
   std::optional<QString> Playerctl(const QStringList& args) {

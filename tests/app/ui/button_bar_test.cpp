@@ -150,8 +150,17 @@ TEST_F(ButtonBarTest, ACutOffBandListsTheButtonsActionsAndMenusBehindItsChevron)
   ASSERT_NE(menu, nullptr);
   const QList<QAction*> items = menu->actions();
   EXPECT_TRUE(items.contains(catalogue.Find(u"ListPanelAction")));
-  EXPECT_TRUE(items.contains(menus.value("FilterMenu")->menuAction()));  // a drop-down button's menu
-  EXPECT_TRUE(items.contains(menus.value("AspectMenu")->menuAction()));
+  // A drop-down button's menu, under the caption of the button's action.
+  const struct {
+    const char* Menu;
+    const char* Action;
+  } dropDowns[] = {{"FilterMenu", "PropertyAction"}, {"AspectMenu", "AspectMenuAction"}};
+  for (const auto& [menuName, action] : dropDowns) {
+    const auto entry = std::find_if(items.begin(), items.end(),
+                                    [&](const QAction* item) { return item->menu() == menus.value(menuName); });
+    ASSERT_NE(entry, items.end()) << menuName;
+    EXPECT_EQ((*entry)->text(), catalogue.Find(QLatin1String(action))->text()) << menuName;
+  }
   for (QAction* item : items) EXPECT_EQ(qobject_cast<QWidgetAction*>(item), nullptr);
   EXPECT_EQ(ButtonOf("ListPanelAction")->parentWidget(), &bar) << "the button stays on the bar";
   menu->close();
