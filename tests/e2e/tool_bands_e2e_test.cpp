@@ -254,7 +254,7 @@ TEST_F(ToolBandsE2E, DefaultLayoutShowsMenusPicturesAndSeekBarWhereTheWindowPuts
 
   // Menus on top, the buttons below them, then volume and time on one row.
   const BandPlace menus = bands[kMenuBand], buttons = bands[kButtonBand], time = bands[kTimeBand];
-  EXPECT_EQ(menus.Rect.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(menus.Rect.topLeft(), QPoint(0, 2)) << "under the area's etched top edge";
   EXPECT_EQ(buttons.Rect.y(), menus.Rect.bottom() + 1);
   EXPECT_EQ(time.Rect.y(), buttons.Rect.bottom() + 1);
   EXPECT_EQ(bands[kVolumeBand].Rect.y(), time.Rect.y());
