@@ -15,6 +15,17 @@
 namespace lorvo {
 namespace {
 
+// The chevron's menu once it shows, or nothing after five seconds.
+QMenu* ShownChevronMenu() {
+  QMenu* menu = nullptr;
+  test::WaitFor([&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (widget->objectName() == u"ChevronMenu" && widget->isVisible()) menu = qobject_cast<QMenu*>(widget);
+    return menu != nullptr;
+  }, 5000);
+  return menu;
+}
+
 // Ten buttons on a tool bar and a label on the next row, in an area that
 // narrows: the chevron offers exactly the buttons the band cuts off.
 TEST(ToolBandAreaTest, ANarrowBandShowsAChevronWhoseMenuHoldsTheCutOffButtons) {
@@ -41,12 +52,8 @@ TEST(ToolBandAreaTest, ANarrowBandShowsAChevronWhoseMenuHoldsTheCutOffButtons) {
   QApplication::processEvents();
   ASSERT_TRUE(chevron->isVisible());
   chevron->click();
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(test::WaitFor([&] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->objectName() == u"ChevronMenu" && widget->isVisible()) menu = qobject_cast<QMenu*>(widget);
-    return menu != nullptr;
-  }, 5000));
+  QMenu* menu = ShownChevronMenu();
+  ASSERT_TRUE(menu);
   const QList<QAction*> offered = menu->actions();
   ASSERT_FALSE(offered.isEmpty());
   EXPECT_EQ(offered.last(), actions[9]) << "the button's own action, with its check mark";
@@ -126,12 +133,8 @@ TEST(ToolBandAreaTest, ACutOffDropDownButtonIsOfferedUnderItsOwnCaption) {
   auto* chevron = area.findChild<QToolButton*>(QStringLiteral("Chevron1"));
   ASSERT_TRUE(chevron && chevron->isVisible());
   chevron->click();
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(test::WaitFor([&] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (widget->objectName() == u"ChevronMenu" && widget->isVisible()) menu = qobject_cast<QMenu*>(widget);
-    return menu != nullptr;
-  }, 5000));
+  QMenu* menu = ShownChevronMenu();
+  ASSERT_TRUE(menu);
   QAction* entry = menu->actions().last();
   EXPECT_EQ(entry->menu(), &rates);
   EXPECT_EQ(entry->text(), QStringLiteral("Rate"));
