@@ -8,6 +8,7 @@
 #include "app/command_line_processor.h"
 #include "app/command_line_switches.h"
 #include "app/general_binding.h"
+#include "app/completion_modes.h"
 #include "app/mode_messages.h"
 #include "app/stored_bindings.h"
 #include "core/path_rules.h"
@@ -250,6 +251,7 @@ struct Session::Parts {
         history(types, stored),
         favorites(stored, ui),
         searches(stored),
+        completion(actions, ui, [this] { control.StopAtSelectionStart(); }),
         list(sources, player, history, random, ui),
         player(graph, list, types, playerHistory, trackEnd),
         control(player),
@@ -325,7 +327,7 @@ struct Session::Parts {
   FavoriteList favorites;
   SearchHistory searches;
   SystemRandomTrack random;
-  NoCompletionMode completion;
+  CompletionModes completion;
   PlayList list;
   lorvo::Player player;
   PlayerControl control;
@@ -410,7 +412,9 @@ const MouseSettings& Session::MouseBindings() const { return parts_->bindings.Mo
 const NotifyIconSettings& Session::NotifyIconBindings() const { return parts_->bindings.NotifyIcon(); }
 const ButtonSettings& Session::Buttons() const { return parts_->bindings.Buttons(); }
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
-MenuFiller& Session::ToolMenuFiller() { return parts_->toolMenu; }
+CompletionModes& Session::Completion() { return parts_->completion; }
+ToolMenu& Session::ToolMenuFiller() { return parts_->toolMenu; }
+ToolSettings& Session::Tools() { return parts_->bindings.Tools(); }
 SettingsStore& Session::Store() { return parts_->store; }
 PlayHistory& Session::History() { return parts_->history; }
 FavoriteList& Session::Favorites() { return parts_->favorites; }
@@ -528,6 +532,13 @@ void Session::Close() {
   if (!startup_.RegistrationRun) p.store.SaveAtExit();
   p.player.CloseCurrent();
   p.list.CloseList();
+}
+
+void Session::SaveForTool(bool windowNormal) {
+  Parts& p = *parts_;
+  p.player.StoreLiveState();
+  p.playValues.State = p.player.State();
+  p.store.SaveBeforeToolRun(windowNormal);
 }
 
 }  // namespace lorvo

@@ -15,6 +15,9 @@ class ActionCatalogue;
 class FavoriteList;
 class FileTypes;
 class MenuFiller;
+class CompletionModes;
+class ToolMenu;
+struct ToolSettings;
 class MediaBackend;
 class PlayHistory;
 class PlayList;
@@ -104,8 +107,11 @@ class Session {
   SelectionControl& Selection();
   TSeekControl& Seek();
   PlayOrder& Order();
-  // The tools menu's items.
-  MenuFiller& ToolMenuFiller();
+  // What happens once when the current track ends.
+  CompletionModes& Completion();
+  // The tools menu's items and the list they show.
+  ToolMenu& ToolMenuFiller();
+  ToolSettings& Tools();
   // The settings file; window sections register here and read its memory copy.
   SettingsStore& Store();
   // The history, the favorites and what plays next, for their menus and dialogs.
@@ -137,6 +143,10 @@ class Session {
   // The close query: the track is closed and, unless another instance is
   // saving or this run is a registration-only run, everything is saved.
   void Close();
+  // Before a tool runs, everything is written as at exit, with the open
+  // track where it is now, so that the tool reads the current state. The
+  // window's place only while it is `windowNormal`.
+  void SaveForTool(bool windowNormal);
 
  private:
   struct Parts;

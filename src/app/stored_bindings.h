@@ -34,6 +34,8 @@ class StoredBindings {
   const MouseSettings& Mouse() const { return mouse_; }
   const NotifyIconSettings& NotifyIcon() const { return notifyIcon_; }
   const ToolSettings& Tools() const { return tools_; }
+  // The tool actions edit the list.
+  ToolSettings& Tools() { return tools_; }
   const SkinSettings& Skin() const { return skin_; }
 
  private:

@@ -95,6 +95,14 @@ void Player::SetPlayerState(uint8_t state) {
 
 bool Player::OpenCurrent() { return list_.PlayCurrentEntry(); }
 
+void Player::StoreLiveState() {
+  if (IsMediaOpen(state_)) history_.StoreLeftTrack(opened_.Text, selStart_, selEnd_, Position(), state_);
+}
+
+void Player::ReopenCurrent() {
+  if ((history_.IsEmpty() || !history_.ReopenCurrent()) && list_.HasCurrentEntry()) OpenCurrent();
+}
+
 bool Player::OpenTrack(const ListEntry& entry, OpenMode mode) {
   const QString& fileName = entry.Record.FileName;
   openMode_ = fileName.isEmpty() ? OpenMode::Normal : mode;

@@ -75,6 +75,11 @@ class Player : public QObject, public TrackPlayer {
   bool Reloading() const { return reloading_; }
   // Closes the track; the play list keeps or forgets its current entry.
   void CloseCurrent();
+  // The open track's entry takes where and how it is now, as when it is left.
+  void StoreLiveState();
+  // Opens the current track again: resumed from its entry when it has one,
+  // else the list's current entry plays.
+  void ReopenCurrent();
   bool RunPlayback();
   bool Pause();
   bool StopPlayback(bool rewind);

@@ -13,11 +13,4 @@ class CompletionMode {
   virtual void ResetCompletionMode() = 0;
 };
 
-// Until power and session actions exist, no completion mode is ever set.
-class NoCompletionMode : public CompletionMode {
- public:
-  bool CompleteTrack() override { return false; }
-  void ResetCompletionMode() override {}
-};
-
 }  // namespace lorvo

@@ -1,6 +1,7 @@
 #include "tools/tool_menu.h"
 
 #include "settings/tool_section.h"
+#include "tools/tool_expander.h"
 
 namespace lorvo {
 namespace {
@@ -24,13 +25,15 @@ std::vector<MenuEntry> ToolMenu::Entries() {
   entries.reserve(tools_.Tools.size());
   for (size_t n = 0; n < tools_.Tools.size(); ++n) {
     const ToolEntry& tool = tools_.Tools[n];
+    if (targetsOnly_ && !UsesTargets(tool)) continue;
     MenuEntry entry;
     if (tool.Caption == QLatin1String("-")) {
       entry.Type = MenuEntry::Kind::Separator;
     } else {
       entry.Caption = tool.Caption;
       entry.Hint = ToolHint(tool.FileName, folders);
-      entry.Enabled = false;
+      entry.Enabled = static_cast<bool>(run_);
+      if (run_) entry.Choose = [run = run_, n] { run(static_cast<int>(n)); };
       if (n < kToolActions) entry.ShortcutOf = QStringLiteral("Tool%1Action").arg(n);
     }
     entries.push_back(std::move(entry));

@@ -1,7 +1,7 @@
 #pragma once
 // The external tools as menu items, given each time a tool menu opens: one
-// item per tool in list order, a "-" caption as a separator. Tools cannot be
-// run from the menu yet, so their items are shown disabled.
+// item per tool in list order, a "-" caption as a separator; choosing an item
+// runs its tool.
 #include <functional>
 
 #include "input/menu_filler.h"
@@ -20,14 +20,20 @@ struct ToolFolders {
 class ToolMenu : public MenuFiller {
  public:
   // The folders are asked for each time, as the image folder can change.
-  ToolMenu(const ToolSettings& tools, std::function<ToolFolders()> folders)
-      : tools_(tools), folders_(std::move(folders)) {}
+  // `targetsOnly`: the menus of the list and the folder box show only the
+  // tools that work on targets.
+  ToolMenu(const ToolSettings& tools, std::function<ToolFolders()> folders, bool targetsOnly = false)
+      : tools_(tools), folders_(std::move(folders)), targetsOnly_(targetsOnly) {}
+
+  void SetRun(std::function<void(int index)> run) { run_ = std::move(run); }
 
   std::vector<MenuEntry> Entries() override;
 
  private:
   const ToolSettings& tools_;
   std::function<ToolFolders()> folders_;
+  bool targetsOnly_;
+  std::function<void(int)> run_;
 };
 
 // An item's hint: the file name with the folder macros replaced (any case).

@@ -1,5 +1,5 @@
 // The tools menu as the user sees it: the "Tool" section's entries under the
-// options item, shown but not yet runnable, and "(なし)" without any.
+// options item, each running its tool, and "(なし)" without any.
 #include "tools/tool_menu.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,10 @@ class ToolMenuTest : public testing::Test {
  protected:
   ToolMenuTest() {
     catalogue_.SetGateOpen(true);
+    filler_.SetRun([this](int index) { ran_.push_back(index); });
+    targetFiller_.SetRun([this](int index) { ran_.push_back(index); });
     menus_.SetFiller(MenuPlace::Tools, &filler_);
+    menus_.SetFiller(MenuPlace::FileTools, &targetFiller_);
   }
 
   std::vector<ShownItem> Open(const char* name) {
@@ -53,6 +56,8 @@ class ToolMenuTest : public testing::Test {
   ToolSettings tools_;
   ToolFolders folders_{QStringLiteral("/pictures"), QStringLiteral("/opt/lorvo"), QStringLiteral("/home/u/.config/LorvoPlayer")};
   ToolMenu filler_{tools_, [this] { return folders_; }};
+  ToolMenu targetFiller_{tools_, [this] { return folders_; }, true};
+  std::vector<int> ran_;
   ActionCatalogue catalogue_;
   QWidget window_;
   MainMenus menus_{catalogue_, &window_};
@@ -63,10 +68,10 @@ TEST_F(ToolMenuTest, TheBuiltInToolsFollowTheOptionsItemWithTheirFoldersNamed) {
   const std::vector<ShownItem> expected = {
       {options->text(), options->isEnabled(), options->statusTip()},
       {QStringLiteral("-"), true, {}},
-      {QStringLiteral("エクスプローラ(&X)"), false, QStringLiteral("explorer.exe")},
-      {QStringLiteral("画像保存フォルダ(&I)"), false, QStringLiteral("/pictures")},
+      {QStringLiteral("エクスプローラ(&X)"), true, QStringLiteral("explorer.exe")},
+      {QStringLiteral("画像保存フォルダ(&I)"), true, QStringLiteral("/pictures")},
       {QStringLiteral("-"), true, {}},
-      {QStringLiteral("新規プレイヤー(&P)"), false, QStringLiteral("LorvoPlayer.exe")},
+      {QStringLiteral("新規プレイヤー(&P)"), true, QStringLiteral("LorvoPlayer.exe")},
   };
   EXPECT_EQ(Open("ToolMenu"), expected);
 }
@@ -78,8 +83,8 @@ TEST_F(ToolMenuTest, EachOpeningShowsTheToolsAsTheyAreNow) {
   folders_.ImageFolder = QStringLiteral("/shots");
   const std::vector<ShownItem> shown = Open("ToolMenu");
   ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[2], (ShownItem{QStringLiteral("A(&A)"), false, QStringLiteral("/opt/lorvo/a.sh")}));
-  EXPECT_EQ(shown[3], (ShownItem{QStringLiteral("B"), false, QStringLiteral("/home/u/.config/LorvoPlayer/b /shots")}));
+  EXPECT_EQ(shown[2], (ShownItem{QStringLiteral("A(&A)"), true, QStringLiteral("/opt/lorvo/a.sh")}));
+  EXPECT_EQ(shown[3], (ShownItem{QStringLiteral("B"), true, QStringLiteral("/home/u/.config/LorvoPlayer/b /shots")}));
 }
 
 TEST_F(ToolMenuTest, WithoutToolsTheMenuSaysNone) {
@@ -120,6 +125,27 @@ TEST_F(ToolMenuTest, TheStandardMenuShowsTheSameToolsInItsSubMenu) {
   for (const QAction* item : sub->actions())
     if (item->isVisible()) shown << item->text();
   EXPECT_EQ(shown, QStringList{QStringLiteral("A(&A)")});
+}
+
+TEST_F(ToolMenuTest, ChoosingAnItemRunsItsToolAndTheListMenuShowsOnlyToolsOnTargets) {
+  tools_.Tools = {Tool(QStringLiteral("Folder"), QStringLiteral("$IMGDIR")), Tool(QStringLiteral("-")),
+                  Tool(QStringLiteral("Send"), QStringLiteral("send")), Tool(QStringLiteral("Odd"), QStringLiteral("odd"))};
+  tools_.Tools[2].Parameters = QStringLiteral("--to x $TITLE");
+  tools_.Tools[3].Parameters = QStringLiteral("$file");  // macros are matched in their case here
+  QMenu* menu = menus_.Menu(QStringLiteral("ToolMenu"));
+  emit menu->aboutToShow();
+  for (QAction* item : menu->actions())
+    if (item->text() == QStringLiteral("Send")) item->trigger();
+  EXPECT_EQ(ran_, std::vector<int>{2});
+
+  QMenu* list = menus_.Menu(QStringLiteral("ListBoxMenu"));
+  emit list->aboutToShow();
+  QStringList shown;
+  for (QAction* item : list->actions())
+    if (item->isVisible() && (item->text() == QStringLiteral("Send") || item->text() == QStringLiteral("Folder") ||
+                              item->text() == QStringLiteral("Odd")))
+      shown << item->text();
+  EXPECT_EQ(shown, QStringList{QStringLiteral("Send")});
 }
 
 }  // namespace

@@ -41,6 +41,7 @@
 #include "app/ui/wheel_list.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
+#include "app/ui/tool_window.h"
 #include "app/ui/tray_window.h"
 #include "app/ui/seek_bar_menu.h"
 #include "app/ui/seek_time_panel.h"
@@ -194,6 +195,7 @@ void TPlayerForm::WireActions() {
                        [this](const Message& message) { messages_->Show(message); }, *bands_, *listPanel_,
                        *this);
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
+  tools_ = new ToolWindow(*this, *session_, *ports_, *menus_, *listBox_, this);
 }
 
 // The window icon shows the player's state; the play-or-pause button shows
@@ -313,6 +315,7 @@ void TPlayerForm::DeferredInitialisation() {
   frame_->FirstPaint();
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
+  tools_->Refresh();
   buttonBar_->Content().Read(session_->Buttons());
   buttonBar_->SetLargeButton(frame_->Control().LargeButton);
   // Once the rebuilt bar is laid out: where it and its buttons lie in the window.

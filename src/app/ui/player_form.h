@@ -40,6 +40,7 @@ class SeekTimePanel;
 class ListPanel;
 class VideoDisplay;
 class WindowFrame;
+class ToolWindow;
 class WindowPorts;
 
 class TPlayerForm : public QMainWindow {
@@ -122,6 +123,7 @@ class TPlayerForm : public QMainWindow {
   StatusBarPanels* statusBar_ = nullptr;
   StatusBarWiring* statusWiring_ = nullptr;
   PictureWindowSide* picture_ = nullptr;
+  ToolWindow* tools_ = nullptr;
   bool controlsHidden_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include "app/completion_modes.h"
 #include "app/session.h"
 #include "app/ui/status_bar_panels.h"
 #include "engine/filter_graph.h"
@@ -85,9 +86,8 @@ void StatusBarWiring::EmptyBarDoubleClick() {
 
 void StatusBarWiring::Execute(const QString& actionName) { session_.Actions().Execute(actionName); }
 
-// No completion mode is ever set until the power actions exist.
-bool StatusBarWiring::CompletionModeSet() const { return false; }
-void StatusBarWiring::ResetCompletionMode() {}
+bool StatusBarWiring::CompletionModeSet() const { return session_.Completion().Mode() != 0; }
+void StatusBarWiring::ResetCompletionMode() { session_.Completion().ResetCompletionMode(); }
 
 int StatusBarWiring::PlayMode() const { return session_.Order().PlayMode(); }
 void StatusBarWiring::SetPlayMode(int mode) { session_.Order().SetPlayMode(mode); }
