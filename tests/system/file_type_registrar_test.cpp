@@ -107,6 +107,34 @@ TEST(MimeAppsList, LinesAddedAtTheEndGiveTheMissingNewlineBack) {
   }
 }
 
+TEST(MimeAppsList, BrokenFilesSurviveAnEditAndItsUndoing) {
+  static const char withNuls[] = "\0[Default Applications]\0\n=\0";
+  const QByteArray cases[] = {
+      "[", "]", "[]", "=", "=x\n", "[Default Applications", "\r", "\r\r\n", "\n\n",
+      QByteArray(withNuls, sizeof withNuls - 1), "[Default Applications]\n\xff\xfe=\x80;\n",
+      "[Default Applications]\n[Other]\n[Default Applications]\n",
+  };
+  for (const QByteArray& bytes : cases) {
+    MimeAppsList list = MimeAppsList::FromBytes(bytes);
+    EXPECT_EQ(list.ToBytes(), bytes);
+    const bool hadGroup = list.HasGroup(kDefaults);
+    list.SetValue(kDefaults, u"video/mp4", QStringLiteral("lorvo-player.desktop;"));
+    EXPECT_EQ(list.Value(kDefaults, u"video/mp4"), QStringLiteral("lorvo-player.desktop;")) << bytes.toHex().constData();
+    list.RemoveKey(kDefaults, u"video/mp4");
+    if (!hadGroup) list.RemoveEmptyGroup(kDefaults);
+    EXPECT_EQ(list.ToBytes(), bytes) << bytes.toHex().constData();
+  }
+}
+
+TEST(MimeAppsList, AKeyGivenTwiceIsReadAndChangedAtItsLastLine) {
+  MimeAppsList list = MimeAppsList::FromBytes(
+      "[Default Applications]\nvideo/mp4=a.desktop;\n[Other]\n[Default Applications]\nvideo/mp4=b.desktop;\n");
+  EXPECT_EQ(list.Value(kDefaults, u"video/mp4"), QStringLiteral("b.desktop;"));
+  list.SetValue(kDefaults, u"video/mp4", QStringLiteral("c.desktop;"));
+  EXPECT_EQ(list.ToBytes(),
+            "[Default Applications]\nvideo/mp4=a.desktop;\n[Other]\n[Default Applications]\nvideo/mp4=c.desktop;\n");
+}
+
 TEST(MimeAppsList, ANonEmptyGroupStays) {
   const QByteArray bytes = "[Default Applications]\n# mine\n";
   MimeAppsList list = MimeAppsList::FromBytes(bytes);
@@ -231,6 +259,25 @@ TEST_F(RegistrarTest, AListTheProgramCreatedGoesWithItsLastType) {
   registrar.SetRegistrations({"mp4"});
   registrar.SetRegistrations({});
   EXPECT_EQ(home_.Read(ListFile()), "[Added Associations]\nvideo/mp4=other.desktop;");
+}
+
+TEST_F(RegistrarTest, NothingToRegisterWritesNothing) {
+  FileTypeRegistrar registrar = Registrar();
+  registrar.SetRegistrations({"../x", "a b", ""});
+  registrar.SetRegistrations({});
+  EXPECT_TRUE(QDir(places_.ConfigHome).isEmpty());
+  EXPECT_TRUE(QDir(places_.DataHome).isEmpty());
+  EXPECT_TRUE(QDir(places_.DataFolder).isEmpty());
+}
+
+TEST_F(RegistrarTest, PlacesComeFromTheEnvironmentOrTheirDefaults) {
+  qputenv("XDG_DATA_HOME", "relative/data");  // not absolute: ignored
+  const RegistrarPlaces places = RegistrarPlaces::FromEnvironment("/d", "/p/lorvo-player", "/p/Icons");
+  EXPECT_EQ(places.ConfigHome, places_.ConfigHome);
+  EXPECT_EQ(places.DataHome, QDir::homePath() + "/.local/share");
+  EXPECT_EQ(places.DataFolder, "/d");
+  EXPECT_EQ(places.ProgramPath, "/p/lorvo-player");
+  EXPECT_EQ(places.IconsFolder, "/p/Icons");
 }
 
 TEST_F(RegistrarTest, RegisteringAgainKeepsTheFirstBackup) {
