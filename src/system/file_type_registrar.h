@@ -2,13 +2,17 @@
 // Makes the player the user's default program for chosen file extensions and
 // offers its two commands, the freedesktop way and for this user only:
 // - the desktop entry lorvo-player.desktop in $XDG_DATA_HOME/applications
-//   opens files and lists the registered MIME types; the "open" (play) and
-//   "add" (add to the running player) commands are its desktop actions;
+//   opens files and lists the registered MIME types (so file managers offer it
+//   under "Open With" for them); the "open" (play) and "add" (add to the
+//   running player) commands are its desktop actions, shown by launchers and
+//   docks. The entry exists while it offers a type or an action; being the
+//   user's, it stands in for an installed entry of the same name;
 // - $XDG_CONFIG_HOME/mimeapps.list names the entry first as the default of
 //   each registered type; what it named before is kept in the data folder and
 //   put back, byte for byte, when the type is given up;
 // - an extension no installed MIME type knows gets a type of our own in a
-//   user MIME package, with its icon in the user's hicolor theme. Known types
+//   user MIME package, with its icon in the user's hicolor theme. An
+//   extension that several installed types match takes them all. Known types
 //   keep their own descriptions and icons: those belong to the type, which
 //   every program shares, not to its default program.
 // Every file is written whole or not at all; a failure ends the operation
@@ -45,9 +49,6 @@ class FileTypeRegistrar {
   // The extension in lower case without one leading dot, or an empty text when
   // it is not a plain extension (nothing else ever reaches a file or a line).
   static QString NormalExtension(const QString& extension);
-  // The MIME types a file of that extension has; a type of our own when no
-  // installed type knows it.
-  static QStringList MimeTypesOf(const QString& normalExtension);
 
   // The default of each of the extension's MIME types names our entry first.
   bool IsRegistered(const QString& extension) const;
@@ -60,6 +61,9 @@ class FileTypeRegistrar {
   void SetRegistrations(const QStringList& extensions);
 
  private:
+  // The MIME types a file of that extension has; a type of our own when no
+  // installed type knows it.
+  static QStringList MimeTypesOf(const QString& normalExtension);
   QString MimeAppsFile() const;
   QString EntryFile() const;
   DesktopEntry StoredEntry() const;
