@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -268,6 +269,15 @@ TEST_F(RegistrarTest, NothingToRegisterWritesNothing) {
   EXPECT_TRUE(QDir(places_.ConfigHome).isEmpty());
   EXPECT_TRUE(QDir(places_.DataHome).isEmpty());
   EXPECT_TRUE(QDir(places_.DataFolder).isEmpty());
+}
+
+TEST_F(RegistrarTest, AListThatCannotBeReadIsNeverReplaced) {
+  home_.MakeFolder("config/mimeapps.list");
+  FileTypeRegistrar registrar = Registrar();
+  registrar.SetRegistrations({"mp4"});
+  EXPECT_TRUE(QFileInfo(ListFile()).isDir());
+  EXPECT_FALSE(QFile::exists(BackupFile()));
+  EXPECT_FALSE(registrar.IsRegistered("mp4"));
 }
 
 TEST_F(RegistrarTest, PlacesComeFromTheEnvironmentOrTheirDefaults) {
