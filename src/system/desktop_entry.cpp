@@ -1,14 +1,16 @@
 #include "system/desktop_entry.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
 
 namespace lorvo {
 namespace {
 
 struct Action {
   const char* id;
-  const char* caption;     // UTF-8
-  const char* arguments;   // between the program and the files
+  const char* caption;    // UTF-8
+  const char* arguments;  // between the program and the files
   bool DesktopEntry::*flag;
 };
 
@@ -18,6 +20,13 @@ const Action kActions[] = {
 };
 
 constexpr char kMainGroup[] = "[Desktop Entry]";
+
+// The escapes of a string value.
+struct Escape {
+  char16_t character;
+  const char* text;
+};
+const Escape kEscapes[] = {{u'\\', "\\\\"}, {u'\n', "\\n"}, {u'\t', "\\t"}, {u'\r', "\\r"}};
 
 QStringList ListValue(const QString& value) { return value.split(u';', Qt::SkipEmptyParts); }
 
@@ -36,12 +45,12 @@ QString DesktopEntry::ExecArgument(const QString& argument) {
 QString DesktopEntry::StringValue(const QString& text) {
   QString value;
   for (const QChar c : text) {
-    switch (c.unicode()) {
-      case '\\': value += QLatin1String("\\\\"); break;
-      case '\n': value += QLatin1String("\\n"); break;
-      case '\t': value += QLatin1String("\\t"); break;
-      case '\r': value += QLatin1String("\\r"); break;
-      default: value += c;
+    const auto escape =
+        std::find_if(std::begin(kEscapes), std::end(kEscapes), [c](const Escape& e) { return e.character == c; });
+    if (escape == std::end(kEscapes)) {
+      value += c;
+    } else {
+      value += QLatin1String(escape->text);
     }
   }
   if (value.startsWith(u' ')) value.replace(0, 1, QLatin1String("\\s"));

@@ -6,7 +6,6 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QSaveFile>
-
 #include <algorithm>
 
 #include "system/defaults_backup.h"
@@ -52,8 +51,8 @@ QStringList WithoutUs(const std::optional<QString>& value) {
 
 // Only a plain type name may become a key of mimeapps.list or the entry.
 bool PlainMimeType(const QString& name) {
-  static const QRegularExpression plain(
-      QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*/[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*")));
+  static const QRegularExpression plain(QRegularExpression::anchoredPattern(
+      QStringLiteral("[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*/[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*")));
   return plain.match(name).hasMatch();
 }
 
@@ -69,16 +68,16 @@ QStringList TypesNamingUsFirst(const MimeAppsList& list) {
 
 RegistrarPlaces RegistrarPlaces::FromEnvironment(const QString& dataFolder, const QString& programPath,
                                                  const QString& iconsFolder) {
-  return {XdgFolder("XDG_CONFIG_HOME", ".config"), XdgFolder("XDG_DATA_HOME", ".local/share"), dataFolder,
-          programPath, iconsFolder};
+  return {XdgFolder("XDG_CONFIG_HOME", ".config"), XdgFolder("XDG_DATA_HOME", ".local/share"), dataFolder, programPath,
+          iconsFolder};
 }
 
-FileTypeRegistrar::FileTypeRegistrar(RegistrarPlaces places, bool linkIcon,
-                                     std::function<int(const QString&)> category)
+FileTypeRegistrar::FileTypeRegistrar(RegistrarPlaces places, bool linkIcon, std::function<int(const QString&)> category)
     : places_(std::move(places)), linkIcon_(linkIcon), category_(std::move(category)) {}
 
 QString FileTypeRegistrar::NormalExtension(const QString& extension) {
-  static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9][a-z0-9+_-]{0,15}")));
+  static const QRegularExpression plain(
+      QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9][a-z0-9+_-]{0,15}")));
   QString text = extension.toLower();
   if (text.startsWith(u'.')) text.remove(0, 1);
   return plain.match(text).hasMatch() ? text : QString();

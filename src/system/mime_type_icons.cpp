@@ -9,7 +9,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
-
 #include <algorithm>
 #include <iterator>
 

@@ -5,13 +5,14 @@
 // desktop-file-validate make of the result.
 #include "system/file_type_registrar.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "support/temp_folder.h"
 #include "system/desktop_entry.h"
@@ -65,8 +66,7 @@ TEST(FileTypeRegistrar, OnlyPlainExtensionsAreTaken) {
       {"ｍｐ４", ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FileTypeRegistrar::NormalExtension(QString::fromUtf8(c.given)), QString::fromUtf8(c.expected))
-        << c.given;
+    EXPECT_EQ(FileTypeRegistrar::NormalExtension(QString::fromUtf8(c.given)), QString::fromUtf8(c.expected)) << c.given;
   }
 }
 
@@ -80,8 +80,7 @@ TEST(MimeAppsList, EditsTouchOnlyTheirLine) {
   list.SetValue(kDefaults, u"video/mp4", QStringLiteral("lorvo-player.desktop;other.desktop;"));
   list.SetValue(kDefaults, u"video/webm", QStringLiteral("lorvo-player.desktop;"));
   QByteArray expected = kForeignList;
-  expected.replace("video/mp4 = other.desktop;\r\n#",
-                   "video/mp4 = lorvo-player.desktop;other.desktop;\r\n#");
+  expected.replace("video/mp4 = other.desktop;\r\n#", "video/mp4 = lorvo-player.desktop;other.desktop;\r\n#");
   expected.replace("text/plain=gedit.desktop;\n", "text/plain=gedit.desktop;\nvideo/webm=lorvo-player.desktop;\r\n");
   EXPECT_EQ(list.ToBytes(), expected);
 
@@ -111,8 +110,17 @@ TEST(MimeAppsList, LinesAddedAtTheEndGiveTheMissingNewlineBack) {
 TEST(MimeAppsList, BrokenFilesSurviveAnEditAndItsUndoing) {
   static const char withNuls[] = "\0[Default Applications]\0\n=\0";
   const QByteArray cases[] = {
-      "[", "]", "[]", "=", "=x\n", "[Default Applications", "\r", "\r\r\n", "\n\n",
-      QByteArray(withNuls, sizeof withNuls - 1), "[Default Applications]\n\xff\xfe=\x80;\n",
+      "[",
+      "]",
+      "[]",
+      "=",
+      "=x\n",
+      "[Default Applications",
+      "\r",
+      "\r\r\n",
+      "\n\n",
+      QByteArray(withNuls, sizeof withNuls - 1),
+      "[Default Applications]\n\xff\xfe=\x80;\n",
       "[Default Applications]\n[Other]\n[Default Applications]\n",
   };
   for (const QByteArray& bytes : cases) {
@@ -120,7 +128,8 @@ TEST(MimeAppsList, BrokenFilesSurviveAnEditAndItsUndoing) {
     EXPECT_EQ(list.ToBytes(), bytes);
     const bool hadGroup = list.HasGroup(kDefaults);
     list.SetValue(kDefaults, u"video/mp4", QStringLiteral("lorvo-player.desktop;"));
-    EXPECT_EQ(list.Value(kDefaults, u"video/mp4"), QStringLiteral("lorvo-player.desktop;")) << bytes.toHex().constData();
+    EXPECT_EQ(list.Value(kDefaults, u"video/mp4"), QStringLiteral("lorvo-player.desktop;"))
+        << bytes.toHex().constData();
     list.RemoveKey(kDefaults, u"video/mp4");
     if (!hadGroup) list.RemoveEmptyGroup(kDefaults);
     EXPECT_EQ(list.ToBytes(), bytes) << bytes.toHex().constData();
@@ -155,6 +164,7 @@ TEST(DesktopEntry, ExecLinesQuoteThePathAndNeverTheFieldCode) {
       {"/opt/a\\b/lorvo-player", "\"/opt/a\\\\\\\\b/lorvo-player\""},
       {"/opt/`x`/lorvo-player", "\"/opt/\\\\`x\\\\`/lorvo-player\""},
       {"/opt/100%/lorvo-player", "/opt/100%%/lorvo-player"},
+      {"/opt/a\tb\n/lorvo-player", "\"/opt/a\\tb\\n/lorvo-player\""},
       {"/opt/a b\\c$/lorvo-player", "\"/opt/a b\\\\\\\\c\\\\$/lorvo-player\""},
   };
   for (const auto& c : cases) {
@@ -317,15 +327,17 @@ TEST_F(RegistrarTest, ATypeMissingFromTheNewListIsGivenBackByTheSameCall) {
 }
 
 TEST_F(RegistrarTest, WithoutABackupOnlyOurIdLeavesAValue) {
-  WriteList("[Default Applications]\n"
-            "video/mp4=lorvo-player.desktop;other.desktop;\n"
-            "video/x-matroska=lorvo-player.desktop;\n"
-            "audio/mpeg=other.desktop;lorvo-player.desktop;\n");
+  WriteList(
+      "[Default Applications]\n"
+      "video/mp4=lorvo-player.desktop;other.desktop;\n"
+      "video/x-matroska=lorvo-player.desktop;\n"
+      "audio/mpeg=other.desktop;lorvo-player.desktop;\n");
   FileTypeRegistrar registrar = Registrar();
   registrar.SetRegistrations({});
-  EXPECT_EQ(home_.Read(ListFile()), "[Default Applications]\n"
-                                    "video/mp4=other.desktop;\n"
-                                    "audio/mpeg=other.desktop;lorvo-player.desktop;\n");
+  EXPECT_EQ(home_.Read(ListFile()),
+            "[Default Applications]\n"
+            "video/mp4=other.desktop;\n"
+            "audio/mpeg=other.desktop;lorvo-player.desktop;\n");
 }
 
 TEST_F(RegistrarTest, AnUnknownExtensionGetsATypeOfOurOwn) {
@@ -397,7 +409,7 @@ TEST_F(RegistrarTest, IconsAreChosenByExtensionThenCategoryThenDefault) {
 
 // Runs a desktop tool with the user's folders pointed at the test's own.
 QString RunTool(const QString& program, const QStringList& arguments, const RegistrarPlaces& places,
-            const QString& systemData) {
+                const QString& systemData) {
   QProcessEnvironment environment;
   environment.insert("PATH", qEnvironmentVariable("PATH"));
   environment.insert("HOME", places.DataFolder);
