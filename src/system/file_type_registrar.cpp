@@ -10,6 +10,7 @@
 
 #include "system/defaults_backup.h"
 #include "system/desktop_entry.h"
+#include "system/desktop_tool.h"
 #include "system/mime_apps_list.h"
 #include "system/mime_type_icons.h"
 #include "system/user_mime_package.h"
@@ -121,14 +122,18 @@ DesktopEntry FileTypeRegistrar::StoredEntry() const {
 
 bool FileTypeRegistrar::WriteEntry(const DesktopEntry& entry) const {
   const QString path = EntryFile();
+  const bool typesChanged = entry.MimeTypes != StoredEntry().MimeTypes;
   if (entry.MimeTypes.isEmpty() && !entry.OpenAction && !entry.AddAction) {
-    return !QFile::exists(path) || QFile::remove(path);
+    if (QFile::exists(path) && !QFile::remove(path)) return false;
+  } else {
+    QDir().mkpath(QFileInfo(path).path());
+    const QByteArray text = entry.ToText().toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) return false;
   }
-  QDir().mkpath(QFileInfo(path).path());
-  const QByteArray text = entry.ToText().toUtf8();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return false;
-  return file.commit();
+  // The desktop lists the programs for a type from this cache ("Open With").
+  if (typesChanged) RunDesktopTool(QStringLiteral("update-desktop-database"), QFileInfo(path).path());
+  return true;
 }
 
 void FileTypeRegistrar::SetOpenVerb(bool on) {

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QXmlStreamWriter>
+
+#include "system/desktop_tool.h"
 
 namespace lorvo {
 namespace {
@@ -67,21 +67,8 @@ bool UserMimePackage::Apply(const std::vector<Type>& types, bool described) cons
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.commit()) return false;
   }
-  UpdateDatabase();
+  RunDesktopTool(QStringLiteral("update-mime-database"), dataHome_ + QLatin1String("/mime"));
   return true;
-}
-
-void UserMimePackage::UpdateDatabase() const {
-  const QString program = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-  if (program.isEmpty()) return;
-  QProcess process;
-  process.setStandardOutputFile(QProcess::nullDevice());
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, {dataHome_ + QLatin1String("/mime")});
-  if (!process.waitForFinished(kUpdateTimeoutMs)) {
-    process.kill();
-    process.waitForFinished(1000);
-  }
 }
 
 }  // namespace lorvo

@@ -15,8 +15,6 @@ class UserMimePackage {
     QString Extension;  // already checked: lower case, no dot
     bool HasIcon = false;
   };
-  static constexpr int kUpdateTimeoutMs = 30000;
-
   // "application/x-lorvo-player-<ext>" and its icon name.
   static QString TypeName(const QString& extension);
   static QString IconName(const QString& extension);
@@ -33,7 +31,6 @@ class UserMimePackage {
   bool Apply(const std::vector<Type>& types, bool described) const;
 
  private:
-  void UpdateDatabase() const;
   QString dataHome_;
 };
 

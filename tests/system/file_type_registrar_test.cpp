@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "support/temp_folder.h"
@@ -439,6 +440,25 @@ TEST_F(RegistrarTest, XdgMimeAnswersWithTheRegisteredEntryAndThenTheOtherProgram
   EXPECT_EQ(RunTool(xdgMime, query, places_, systemData), "lorvo-player.desktop");
   Clear(registrar);
   EXPECT_EQ(RunTool(xdgMime, query, places_, systemData), "other.desktop");
+}
+
+// GLib lists the programs for a type ("Open With") from the applications
+// folder's cache, which the registrar has rebuilt.
+TEST_F(RegistrarTest, GioListsTheEntryForItsTypesOnly) {
+  const QString gio = QStandardPaths::findExecutable("gio");
+  if (gio.isEmpty() || QStandardPaths::findExecutable("update-desktop-database").isEmpty()) {
+    GTEST_SKIP() << "gio or update-desktop-database is not installed";
+  }
+  const QString systemData = home_.MakeFolder("system");
+  const QStringList query{"mime", "video/mp4"};
+  FileTypeRegistrar registrar = Registrar();
+  registrar.SetRegistrations({"mp4"});
+  const QString registered = RunTool(gio, query, places_, systemData);
+  EXPECT_TRUE(registered.contains(QRegularExpression("Registered applications:\\s+lorvo-player.desktop")))
+      << registered.toStdString();
+  registrar.SetOpenVerb(true);
+  registrar.SetRegistrations({});
+  EXPECT_FALSE(RunTool(gio, query, places_, systemData).contains("lorvo-player.desktop"));
 }
 
 TEST_F(RegistrarTest, DesktopFileValidateAcceptsTheEntry) {
