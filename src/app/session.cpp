@@ -1,14 +1,16 @@
 #include "app/session.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
 
 #include "app/catalogue_switch_actions.h"
 #include "app/command_line_processor.h"
 #include "app/command_line_switches.h"
-#include "app/general_binding.h"
 #include "app/completion_modes.h"
+#include "app/file_type_registration.h"
+#include "app/general_binding.h"
 #include "app/mode_messages.h"
 #include "app/stored_bindings.h"
 #include "core/path_rules.h"
@@ -61,10 +63,15 @@
 #include "settings/settings_store.h"
 #include "settings/settings_upgrade.h"
 #include "settings/system_section.h"
+#include "system/file_type_registrar.h"
 #include "tools/tool_menu.h"
 
 namespace lorvo {
 namespace {
+
+// The folder of the program's icons, beside the program.
+constexpr char kIconsFolder[] = "Icons";
+constexpr int kFileKinds = 4;  // video, audio, image, play list
 
 // The player's view of the play history and of the play order.
 class PlayerHistoryAdapter : public PlayerHistory {
@@ -268,6 +275,18 @@ struct Session::Parts {
         selection(actions, player, [&ui](const Message& message) { ui.ShowMessage(message); }),
         sound(actions, player, graph, [&ui](const Message& message) { ui.ShowMessage(message); }),
         playerSwitches(player, selection),
+        registration([this, &startup] {
+          return std::make_unique<FileTypeRegistrar>(
+              RegistrarPlaces::FromEnvironment(startup.DataFolder, QCoreApplication::applicationFilePath(),
+                                               startup.ProgramFolder + QLatin1String(kIconsFolder)),
+              fileExtValues.LinkIcon, [this](const QString& extension) {
+                // The media category by the player's own lists, -1 for none.
+                const QString name = QStringLiteral("x.") + extension;
+                for (int kind = 0; kind < kFileKinds; ++kind)
+                  if (FileTypes::HasExt(name, types.List(static_cast<FileKind>(kind)))) return kind;
+                return -1;
+              });
+        }),
         switches(switchActions, playerSwitches, registration, list.Settings().ResumeMode),
         processor(commands, switches, list.Settings().ResumeMode, [&ui] { return ui.ForceForeground(); }),
         position(player, graph, seek),
@@ -344,7 +363,7 @@ struct Session::Parts {
   SelectionControl selection;
   SoundControls sound;
   PlayerSwitches playerSwitches;
-  NoShellRegistration registration;
+  FileTypeRegistration registration;
   CommandLineSwitches switches;
   CommandLineProcessor processor;
   TSeekControl seek;

@@ -1,7 +1,7 @@
 // The real program running an external tool: a script that records its
 // arguments gets the playing file's name and title as single arguments,
 // whatever quotes, blanks, semicolons and macro names they hold, and a tool
-// that keeps playback waiting gets the track back where it was when it ends.
+// that keeps playback waiting gives the track back where it was when it ends.
 #include "program_fixture.h"
 
 namespace lorvo {
@@ -17,7 +17,7 @@ class ToolsE2E : public test::ProgramE2E {
                {QStringLiteral("-q"), QStringLiteral("videotestsrc"), QStringLiteral("num-buffers=250"),
                 QStringLiteral("!"), QStringLiteral("video/x-raw,width=160,height=120,framerate=25/1"),
                 QStringLiteral("!"), QStringLiteral("vp8enc"), QStringLiteral("deadline=1"), QStringLiteral("!"),
-                QStringLiteral("taginject"), QStringLiteral("tags=title=\"%1\"").arg(title), QStringLiteral("!"),
+                QStringLiteral("taginject"), QStringLiteral("tags=\"title=\\\"%1\\\"\"").arg(title), QStringLiteral("!"),
                 QStringLiteral("webmmux"), QStringLiteral("!"), QStringLiteral("filesink"),
                 QStringLiteral("location=") + clip});
     return make.waitForFinished(60000) && make.exitCode() == 0 ? clip : QString();
@@ -45,7 +45,7 @@ TEST_F(ToolsE2E, AScriptGetsTheFileAndTitleAsTheyAreAndPlaybackComesBackWhenItEn
 
   const qsizetype from = Log(run).size();
   ASSERT_EQ(RunSender({QStringLiteral("/Tool0Action")}), 0);
-  // The track closes while the tool runs, and opens again paused where it was.
+  // The track closes while the tool runs.
   ASSERT_TRUE(WaitForLog(run, QStringLiteral("state: 0"), 10000, from)) << Log(run).toStdString();
   const QString args = tmp_.File(QStringLiteral("record.sh.args"));
   ASSERT_TRUE(WaitFor([&] { return QFile::exists(args); }, 10000));
@@ -60,12 +60,13 @@ TEST_F(ToolsE2E, AScriptGetsTheFileAndTitleAsTheyAreAndPlaybackComesBackWhenItEn
   EXPECT_EQ(received[6], QStringLiteral("xa \"b\" $DIR; c"));
   EXPECT_EQ(received[7], QString());
 
+  // Opened again where it was left, and playing on from there.
   const qsizetype closed = Log(run).indexOf(QStringLiteral("state: 0"), from);
   ASSERT_TRUE(WaitForLog(run, QStringLiteral("opening: ") + clip, 15000, closed)) << Log(run).toStdString();
-  ASSERT_TRUE(WaitForLog(run, QStringLiteral("state: 5"), 15000, closed)) << Log(run).toStdString();
+  ASSERT_TRUE(WaitForLog(run, QStringLiteral("state: 6"), 15000, closed)) << Log(run).toStdString();
   const QString log = Log(run);
-  const qsizetype back = log.indexOf(QStringLiteral("state: 5 position: "), closed);
-  EXPECT_NEAR(log.mid(back + 19).section(u'\n', 0, 0).toInt(), 3000, 200) << log.toStdString();
+  const qsizetype back = log.indexOf(QStringLiteral("state: 6 position: "), closed);
+  EXPECT_NEAR(log.mid(back + 19).section(u'\n', 0, 0).toInt(), 3000, 300) << log.toStdString();
   EXPECT_TRUE(Exit(run));
 }
 

@@ -53,7 +53,8 @@ const QString kOdd = QStringLiteral("/m/a \"b\" $DIR; c.webm");
 
 ToolValues TwoTargets() {
   ToolValues values = Playing(QStringLiteral("/m/one.mp3"));
-  values.Targets.push_back({QStringLiteral("/m/two words.mp3 /p 100"), QString(), QString(), QString()});
+    // A name with blanks and options after it is quoted, as the list stores it.
+  values.Targets.push_back({QStringLiteral("\"/m/two words.mp3\" /p 100"), QString(), QString(), QString()});
   return values;
 }
 

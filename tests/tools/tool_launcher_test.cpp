@@ -35,7 +35,7 @@ class ToolLauncherTest : public ::testing::Test {
   test::TempFolder folder;
   QString script;
   ToolPlaces places;
-  ToolValues values{{{QStringLiteral("/m/a b.mp4 /p 100"), {}, {}, {}}, {QStringLiteral("/m/c.mp4"), {}, {}, {}}}};
+  ToolValues values{{{QStringLiteral("\"/m/a b.mp4\" /p 100"), {}, {}, {}}, {QStringLiteral("/m/c.mp4"), {}, {}, {}}}};
 };
 
 TEST_F(ToolLauncherTest, ProgramsAreExecutedAndEverythingElseIsOpened) {

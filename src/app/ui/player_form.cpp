@@ -41,6 +41,8 @@
 #include "app/ui/wheel_list.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
+#include "app/ui/power_window.h"
+#include "tools/tool_menu.h"
 #include "app/ui/tool_window.h"
 #include "app/ui/tray_window.h"
 #include "app/ui/seek_bar_menu.h"
@@ -196,6 +198,7 @@ void TPlayerForm::WireActions() {
                        *this);
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
   tools_ = new ToolWindow(*this, *session_, *ports_, *menus_, *listBox_, this);
+  new PowerWindow(*this, *session_, this);
 }
 
 // The window icon shows the player's state; the play-or-pause button shows

@@ -50,7 +50,6 @@ struct Awaited {
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kDesktop[] = "the player in the desktop: external tools, power and session actions, priority (issue 22)";
 constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
 constexpr char kOptions[] = "the options dialog (issue 24)";
 constexpr char kUpdatePage[] = "the update page: the program has no address to open yet";
@@ -58,16 +57,6 @@ constexpr char kUpdatePage[] = "the update page: the program has no address to o
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"ShutdownAction", kDesktop},
-    {"HibernateAction", kDesktop},
-    {"StandbyAction", kDesktop},
-    {"LogoffAction", kDesktop},
-    {"PriorityIdleAction", kDesktop},
-    {"PriorityBelowNormalAction", kDesktop},
-    {"PriorityNormalAction", kDesktop},
-    {"PriorityAboveNomalAction", kDesktop},
-    {"PriorityHighAction", kDesktop},
-    {"PriorityRealAction", kDesktop},
     {"LoadConfigAction", kSettingsFiles},
     {"SaveConfigAction", kSettingsFiles},
     {"OptionAction", kOptions},
