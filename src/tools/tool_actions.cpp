@@ -6,7 +6,6 @@
 #include "input/action_catalogue.h"
 #include "input/action_table.h"
 #include "playlist/formats/play_list_saver.h"
-#include "playlist/list_questions.h"
 #include "playlist/open_dialogs.h"
 #include "playlist/track_text.h"
 #include "settings/tool_section.h"
@@ -148,7 +147,7 @@ void ToolActions::Add() {
 void ToolActions::Clear() {
   const QString question = QStringLiteral("ツールをすべて削除しますか？\n\n現在 %1 個のツールが登録されています。")
                                .arg(tools_.Tools.size());
-  if (!ports_.Questions.Confirm(question)) return;
+  if (!ports_.Confirm(question)) return;
   tools_.Tools.clear();
   Refresh();
 }

@@ -9,7 +9,6 @@
 namespace lorvo {
 
 class ActionCatalogue;
-class ListQuestions;
 class OpenDialogs;
 class SaveListUi;
 struct ToolSettings;
@@ -23,7 +22,8 @@ struct ToolPorts {
   std::function<ToolValues()> Values;
   OpenDialogs& Dialogs;
   SaveListUi& SaveDialog;
-  ListQuestions& Questions;
+  // A Yes/No question whose default answer is No; true on Yes.
+  std::function<bool(const QString&)> Confirm;
   std::function<bool()> FileOpen;
   std::function<void()> CloseTrack;
   // Opens the current track again, resuming where it was left.

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QUrl>
 
 #include "app/session.h"
@@ -61,7 +62,11 @@ ToolWindow::ToolWindow(QMainWindow& form, Session& session, WindowPorts& ports, 
       [this] { return Values(); },
       ports,
       ports,
-      ports,
+      [this](const QString& question) {
+        ModalScope modal(session_.Actions().Modal());
+        return QMessageBox::question(&form_, QApplication::applicationDisplayName(), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+      },
       [&player] { return IsMediaOpen(player.State()); },
       [&player] { player.CloseCurrent(); },
       [&player] { player.ReopenCurrent(); },

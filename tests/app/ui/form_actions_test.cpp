@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -506,6 +510,27 @@ TEST_F(FormActionsTest, TheListBarsFollowTheirActionsAndTheTimePanelItsWheel) {
                     Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(time, &wheel);
   EXPECT_EQ(time->text(), QStringLiteral("00:00/00:00")) << "elapsed and length";
+}
+
+// The priority actions give every thread the code's nice value; the check
+// moves only when it took effect (an ordinary user cannot lower nice again).
+TEST_F(FormActionsTest, APriorityActionNicesEveryThreadAndIsCheckedOnlyWhenItTookEffect) {
+  ActionCatalogue& actions = form->Actions();
+  EXPECT_TRUE(actions.Find(u"PriorityNormalAction")->isChecked());
+  const auto nices = [] {
+    std::set<int> values;
+    for (const QString& thread : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      values.insert(getpriority(PRIO_PROCESS, static_cast<id_t>(thread.toInt())));
+    return values;
+  };
+  ASSERT_TRUE(actions.Execute(u"PriorityBelowNormalAction"));
+  EXPECT_EQ(nices(), std::set<int>{10});
+  EXPECT_TRUE(actions.Find(u"PriorityBelowNormalAction")->isChecked());
+  ASSERT_TRUE(actions.Execute(u"PriorityNormalAction"));
+  const bool lowered = getuid() == 0;
+  EXPECT_EQ(nices(), std::set<int>{lowered ? 0 : 10});
+  EXPECT_EQ(actions.Find(u"PriorityNormalAction")->isChecked(), lowered);
+  EXPECT_EQ(actions.Find(u"PriorityBelowNormalAction")->isChecked(), !lowered);
 }
 
 }  // namespace
