@@ -57,6 +57,7 @@
 #include "settings/history_section.h"
 #include "settings/hot_key_section.h"
 #include "settings/action_names.h"
+#include "settings/config_transfer.h"
 #include "settings/play_list_section.h"
 #include "settings/play_section.h"
 #include "settings/short_cut_section.h"
@@ -321,7 +322,14 @@ struct Session::Parts {
                     return SkinFolders(startup.DataFolder, startup.ProgramFolder, bindings.Skin().SkinDirectory);
                   },
                   [this](const QString& fileName) { return playingTags.Of(fileName); },
-                  [this] { return list.Settings().ShowExt; }}) {
+                  [this] { return list.Settings().ShowExt; }}),
+        transfer(store, upgrade,
+                 {[this](const QString& path) { return history.SaveFile(path); },
+                  [this](const QString& path) { return history.LoadFile(path) != StoredListRead::Status::Failed; }},
+                 {[this](const QString& path) { return searches.SaveFile(path); },
+                  [this](const QString& path) { return searches.LoadFile(path) != StoredListRead::Status::Failed; }},
+                 {[this](const QString& path) { return favorites.SaveFile(path); },
+                  [this](const QString& path) { return favorites.LoadFile(path) != StoredListRead::Status::Failed; }}) {
     seek.SetFilterGraph(&graph);
     // Moving on by itself is over once the next track is open.
     QObject::connect(&player, &Player::StateChanged, &order, [this](uint8_t state, uint8_t) {
@@ -400,6 +408,7 @@ struct Session::Parts {
   ToolMenu toolMenu;
   PlayingTrackTags playingTags;
   DisplayInformation display;
+  ConfigTransfer transfer;
 };
 
 Session::Session(StartupState startup, MediaBackend& backend, SessionUi& ui, SkipMessages& skipMessages)
@@ -433,6 +442,7 @@ const ButtonSettings& Session::Buttons() const { return parts_->bindings.Buttons
 VideoGeometry& Session::Geometry() { return parts_->geometry; }
 CompletionModes& Session::Completion() { return parts_->completion; }
 ToolMenu& Session::ToolMenuFiller() { return parts_->toolMenu; }
+ConfigTransfer& Session::Transfer() { return parts_->transfer; }
 ToolSettings& Session::Tools() { return parts_->bindings.Tools(); }
 SettingsStore& Session::Store() { return parts_->store; }
 PlayHistory& Session::History() { return parts_->history; }

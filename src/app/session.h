@@ -16,6 +16,7 @@ class FavoriteList;
 class FileTypes;
 class MenuFiller;
 class CompletionModes;
+class ConfigTransfer;
 class ToolMenu;
 struct ToolSettings;
 class MediaBackend;
@@ -107,6 +108,8 @@ class Session {
   SelectionControl& Selection();
   TSeekControl& Seek();
   PlayOrder& Order();
+  // Settings, history and favorites carried in and out of files.
+  ConfigTransfer& Transfer();
   // What happens once when the current track ends.
   CompletionModes& Completion();
   // The tools menu's items and the list they show.

@@ -48,12 +48,18 @@ SettingsStore::SettingsStore(QString dataFolder, const GeneralSettings& general,
     : dataFolder_(std::move(dataFolder)), general_(general), upgrade_(upgrade), messages_(messages) {}
 
 void SettingsStore::AddSection(SaveItem item, SettingsSection& section) {
+  sections_[item] = &section;
   // Every section write saves the whole file, so a failure stops at a
   // consistent file that holds the sections written so far.
   steps_[item] = [this, &section](IniFile& ini) {
     section.Write(ini);
     return ini.Save(FilePath());
   };
+}
+
+SettingsSection* SettingsStore::Section(SaveItem item) const {
+  const auto found = sections_.find(item);
+  return found == sections_.end() ? nullptr : found->second;
 }
 
 void SettingsStore::AddFile(SaveItem item, std::function<bool()> save) {

@@ -34,6 +34,8 @@ class SettingsStore {
                 SettingsMessages& messages);
 
   void AddSection(SaveItem item, SettingsSection& section);
+  // The section registered for `item`; null for files and items not registered.
+  SettingsSection* Section(SaveItem item) const;
   // A list file written by its owner; false when it could not be written.
   void AddFile(SaveItem item, std::function<bool()> save);
 
@@ -72,6 +74,7 @@ class SettingsStore {
   IniFile memory_;
   bool unreadable_ = false;
   std::map<SaveItem, std::function<bool(IniFile&)>> steps_;
+  std::map<SaveItem, SettingsSection*> sections_;
 };
 
 }  // namespace lorvo

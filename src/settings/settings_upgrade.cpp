@@ -243,7 +243,7 @@ bool SettingsUpgrade::UpgradeSettings(IniFile& ini, const QString& path) const {
     stored = ini.ReadString(kVersion, kVersion, QString());
     if (!stored.isEmpty()) {
       ini.EraseSection(kVersion);
-      ini.Save(path);
+      if (!path.isEmpty()) ini.Save(path);
     }
   }
   {
@@ -260,7 +260,7 @@ bool SettingsUpgrade::UpgradeSettings(IniFile& ini, const QString& path) const {
                         locale_.toString(now.time(), QLocale::LongFormat);
   ini.WriteString(kSystem, stored.isEmpty() ? QStringLiteral("Install") : QStringLiteral("Update"), stamp);
   // Nothing depends on this write: the upgraded copy in memory is what is read.
-  ini.Save(path);
+  if (!path.isEmpty()) ini.Save(path);
   return true;
 }
 

@@ -20,7 +20,8 @@ class SettingsUpgrade {
                   QLocale locale = QLocale::system());
 
   // Upgrades `ini` in memory and writes it to `path`; a failed write is
-  // ignored, the upgraded content stays in use. False when the file's
+  // ignored, the upgraded content stays in use. An empty path upgrades in
+  // memory only. False when the file's
   // version already is the current one: then nothing changes.
   bool UpgradeSettings(IniFile& ini, const QString& path) const;
 

@@ -55,7 +55,6 @@ void ToolActions::Refresh() {
     action->setStatusTip(hint);
     actions_.SetEnabled(action, present);
   }
-  emit ToolsChanged();
 }
 
 bool ToolActions::AskDialogs(const ToolEntry& tool, ToolValues& values) {
@@ -142,6 +141,7 @@ void ToolActions::Add() {
   tools_.Tools.push_back({file.completeBaseName(), file.absoluteFilePath(), QStringLiteral("$FILE"),
                           file.absolutePath(), 11, 0});
   Refresh();
+  emit ToolsChanged();
 }
 
 void ToolActions::Clear() {
@@ -150,6 +150,7 @@ void ToolActions::Clear() {
   if (!ports_.Confirm(question)) return;
   tools_.Tools.clear();
   Refresh();
+  emit ToolsChanged();
 }
 
 }  // namespace lorvo

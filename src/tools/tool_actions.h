@@ -49,6 +49,7 @@ class ToolActions : public QObject {
   void Launch(int index);
 
  signals:
+  // The user added or removed tools.
   void ToolsChanged();
 
  private:

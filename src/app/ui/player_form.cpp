@@ -41,6 +41,7 @@
 #include "app/ui/wheel_list.h"
 #include "app/ui/list_action_window.h"
 #include "app/ui/window_ports.h"
+#include "app/ui/config_window.h"
 #include "app/ui/power_window.h"
 #include "tools/tool_menu.h"
 #include "app/ui/tool_window.h"
@@ -198,7 +199,11 @@ void TPlayerForm::WireActions() {
                        *this);
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
   tools_ = new ToolWindow(*this, *session_, *ports_, *menus_, *listBox_, this);
-  new PowerWindow(*this, *session_, this);
+  new PowerWindow(*this, *session_, *ports_, this);
+  new ConfigWindow(*this, *session_, *messages_, *menus_, [this] {
+    tools_->Refresh();
+    buttonBar_->Content().Read(session_->Buttons());
+  }, this);
 }
 
 // The window icon shows the player's state; the play-or-pause button shows

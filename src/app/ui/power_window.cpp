@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "app/session.h"
+#include "core/message_table.h"
 #include "input/action_catalogue.h"
 #include "input/action_table.h"
 #include "input/modal_scope.h"
@@ -43,10 +44,11 @@ int CountdownTotal() {
 
 }  // namespace
 
-PowerWindow::PowerWindow(QWidget& form, Session& session, QObject* parent)
+PowerWindow::PowerWindow(QWidget& form, Session& session, SessionUi& ui, QObject* parent)
     : QObject(parent),
       form_(form),
       session_(session),
+      ui_(ui),
       power_(new SessionPower(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), this)),
       inhibitor_(new ScreenSaverInhibitor(QDBusConnection::sessionBus(), this)),
       saver_(std::make_unique<SaverSuppression>(*inhibitor_)),
@@ -92,6 +94,7 @@ void PowerWindow::SetPriority(int code) {
   priority_ = code;
   session_.General().Priority = static_cast<uint8_t>(code);
   session_.Actions().CheckFamily(ActionFamily::Priority, code);
+  if (const std::optional<Message> message = ChoiceMessage(Choice::Priority, code)) ui_.ShowMessage(*message);
 }
 
 }  // namespace lorvo

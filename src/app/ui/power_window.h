@@ -13,13 +13,14 @@ class CountdownDialog;
 class SaverSuppression;
 class ScreenSaverInhibitor;
 class Session;
+class SessionUi;
 class SessionPower;
 
 class PowerWindow : public QObject {
   Q_OBJECT
 
  public:
-  PowerWindow(QWidget& form, Session& session, QObject* parent = nullptr);
+  PowerWindow(QWidget& form, Session& session, SessionUi& ui, QObject* parent = nullptr);
   ~PowerWindow() override;
 
  private:
@@ -28,6 +29,7 @@ class PowerWindow : public QObject {
 
   QWidget& form_;
   Session& session_;
+  SessionUi& ui_;
   SessionPower* power_;
   CountdownDialog* countdown_ = nullptr;  // made when first needed
   ScreenSaverInhibitor* inhibitor_;

@@ -13,6 +13,7 @@
 #include "app/track_tag_source.h"
 #include "app/ui/menus/main_menus.h"
 #include "app/ui/window_ports.h"
+#include "core/message_table.h"
 #include "core/path_rules.h"
 #include "engine/filter_graph.h"
 #include "engine/position_text.h"
@@ -74,6 +75,8 @@ ToolWindow::ToolWindow(QMainWindow& form, Session& session, WindowPorts& ports, 
       [this](const QString& name) { return ShowFilterProperties(name); },
       {WithoutTrailingDelimiter(startup.ProgramFolder), QCoreApplication::applicationFilePath()}};
   actions_ = new ToolActions(session.Actions(), session.Tools(), std::move(toolPorts), *starter_, this);
+  connect(actions_, &ToolActions::ToolsChanged, this,
+          [&ports] { ports.ShowMessage(NoticeMessage(Notice::ToolsChanged)); });
   const auto run = [this](int index) { actions_->Launch(index); };
   session.ToolMenuFiller().SetRun(run);
   const auto folders = [&session, &startup] {

@@ -54,15 +54,12 @@ struct Awaited {
 constexpr char kPlayListWindow[] =
     "the play list window: file operations, search, pop-up list,"
     " address box and folder box (issue 19)";
-constexpr char kSettingsFiles[] = "skins and settings files: import and export of the settings (issue 23)";
 constexpr char kOptions[] = "the options dialog (issue 24)";
 constexpr char kUpdatePage[] = "the update page: the program has no address to open yet";
 
 // The actions no feature runs yet. This table only shrinks: an action that
 // gains a handler must leave it.
 constexpr Awaited kAwaited[] = {
-    {"LoadConfigAction", kSettingsFiles},
-    {"SaveConfigAction", kSettingsFiles},
     {"OptionAction", kOptions},
     {"OptionPlayerAction", kOptions},
     {"OptionStyleAction", kOptions},
