@@ -41,7 +41,7 @@ constexpr bool kPathPart[kParts] = {true, true, true, false, false, true, true, 
 lorvo::ToolValues Values(const QStringList& p) {
   // Addresses of a known shape, so the folder, name and extension are the parts.
   const auto address = [&p](int folder, int name, int ext) {
-    return u'/' + p[folder] + u'/' + u'n' + p[name] + u".e" + p[ext];
+    return QStringLiteral("/") + p[folder] + QStringLiteral("/n") + p[name] + QStringLiteral(".e") + p[ext];
   };
   lorvo::ToolValues values;
   values.Targets = {{address(Folder1, Name1, Ext1), p[Title1], p[Artist1], {}},
