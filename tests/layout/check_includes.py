@@ -31,6 +31,12 @@ forbidden = {
     'system/': ('playlist/', 'playback/', 'engine/', 'app/', 'tools/', 'controls/', 'settings/', 'platform/'),
 }
 
+# Single headers a room may include from a folder it may not otherwise use:
+# the registrar keeps its backups in the settings' INI format.
+allowed = {
+    'system/': ('settings/ini_file.h',),
+}
+
 faults = []
 for path in sorted(src.rglob('*')):
     if path.suffix not in ('.h', '.cpp'):
@@ -45,7 +51,7 @@ for path in sorted(src.rglob('*')):
             faults.append(f'{rel}: a logic room includes the widget header {name}')
         for room, banned in forbidden.items():
             if rel.startswith(room) and '/ui/' not in rel[len(room) - 1:] and name.startswith(banned) \
-                    and not name.startswith(room):
+                    and not name.startswith(room) and name not in allowed.get(room, ()):
                 faults.append(f'{rel}: {room} may not include {name}')
 
 for fault in faults:
