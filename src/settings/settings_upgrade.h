@@ -23,6 +23,9 @@ class SettingsUpgrade {
   // ignored, the upgraded content stays in use. False when the file's
   // version already is the current one: then nothing changes.
   bool UpgradeSettings(IniFile& ini, const QString& path) const;
+  // The same upgrade in memory only, for files the program must not write
+  // (a skin's style file). The lists of the data folder are renamed all the same.
+  bool Upgrade(IniFile& ini) const;
 
   // Versions compare part by part as integers ("2.10" is above "2.9"); a part
   // that is not a number or is missing counts as 0.
