@@ -5,19 +5,20 @@
 
 #include "playlist/history/history_menus.h"
 #include "playlist/list_menu_item.h"
-#include "playlist/sorting/xp_sort_list.h"
+#include "playlist/sorting/text_compare.h"
 #include "settings/ini_file.h"
 
 namespace lorvo {
 
 std::vector<MenuEntry> PresetMenu::Entries() {
   const PresetMenuSettings settings = settings_ ? settings_() : PresetMenuSettings();
-  QStringList paths;
+  QFileInfoList presets;
   for (const QFileInfo& file : QDir(folder_).entryInfoList(QDir::Files))
-    if (file.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0) paths << file.absoluteFilePath();
+    if (file.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0) presets << file;
   std::vector<MenuEntry> entries;
   int n = 0;
-  for (const QString& path : SortedNames(paths, settings.SortCompare)) {
+  for (const QFileInfo& preset : SortedByName(presets, settings.SortCompare)) {
+    const QString path = preset.absoluteFilePath();
     IniFile ini;
     ini.Load(path);
     QString caption = ini.ReadString(u"System", u"Caption", QString());

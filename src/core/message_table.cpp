@@ -90,6 +90,13 @@ constexpr std::array kWordingRows{
     WordingRow{Wording::PositionLabel, u"位置: "},
     WordingRow{Wording::CannotCreateFile, u"ファイル %1 を作成できません。"},
     WordingRow{Wording::CannotSaveSettings, u"現在の環境では設定ファイルの保存が行えません。"},
+    WordingRow{Wording::SkinVersionRefused,
+               u"スキンのバージョンが対応していません\r\n\r\n"
+               u"指定のスキンは対応していないバージョンのため使用できません。\r\nデフォルトのスキンに戻します。"},
+    WordingRow{Wording::StyleToolsQuestion,
+               u"このスタイルは外部ツールの一覧を次の内容に置き換えます。\r\n\r\n%1\r\n\r\n登録しますか？"},
+    WordingRow{Wording::StyleToolsNone, u"(なし)"},
+    WordingRow{Wording::StyleToolsMoreLine, u"ほか %1 個のツール"},
     WordingRow{Wording::ClearHistoryQuestion,
                u"再生履歴をすべて削除しますか？\r\n\r\n現在 %1 個のファイルが履歴に記録されています。"},
     WordingRow{Wording::ClearFavoritesQuestion,

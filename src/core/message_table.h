@@ -119,6 +119,10 @@ enum class Wording {
   PositionLabel,     // before a position: the seek bar's thumb, the tray's tooltip
   CannotCreateFile,  // %1 the file name
   CannotSaveSettings,
+  SkinVersionRefused,
+  StyleToolsQuestion,  // %1 the tools' lines
+  StyleToolsNone,      // the line when the style leaves no tool
+  StyleToolsMoreLine,  // %1 the number of tools not listed
   ClearHistoryQuestion,    // %1 the number of entries
   ClearFavoritesQuestion,  // %1 the number of entries
   ClearSearchHistoryQuestion,  // %1 the number of strings

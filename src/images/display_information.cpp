@@ -42,20 +42,6 @@ DisplayTexts AudioDisplayTexts(const QString& fileName, const TrackTags& tags, b
   return texts;
 }
 
-QStringList SkinFolders(const QString& dataFolder, const QString& programFolder, const QString& skinDirectory) {
-  // A stored or preset skin name never leads out of the skins folder.
-  const bool oneName = !skinDirectory.isEmpty() && !skinDirectory.contains(QLatin1Char('/')) &&
-                       !skinDirectory.contains(QLatin1Char('\\')) && skinDirectory != QLatin1String(".") &&
-                       skinDirectory != QLatin1String("..");
-  const QString skin = oneName ? skinDirectory : QStringLiteral("Default");
-  QStringList folders;
-  for (const QString& base : {dataFolder, programFolder}) {
-    const QString folder = QDir(base).filePath(QStringLiteral("Skins/") + skin);
-    if (!folders.contains(folder)) folders << folder;
-  }
-  return folders;
-}
-
 DisplayInformation::DisplayInformation(DisplayPorts ports, QObject* parent) : QObject(parent), ports_(std::move(ports)) {}
 
 bool DisplayInformation::LoadDisplayImage(const QString& fileName) {

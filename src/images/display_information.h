@@ -11,6 +11,7 @@
 
 #include "images/display_picture.h"
 #include "info/track_tags.h"
+#include "skins/skin_folder.h"
 
 namespace lorvo {
 
@@ -23,10 +24,6 @@ struct DisplayTexts {
 // the container's; without a title the file's caption, without information
 // the folder's name (none for an address).
 DisplayTexts AudioDisplayTexts(const QString& fileName, const TrackTags& tags, bool showExt);
-
-// The skin's folders, the user's first: the skin name must be one folder
-// name; anything else is the default skin.
-QStringList SkinFolders(const QString& dataFolder, const QString& programFolder, const QString& skinDirectory);
 
 struct DisplayPorts {
   std::function<QStringList()> SkinFolders;

@@ -23,7 +23,16 @@ QString FolderNavigator::ParentFolder(const QString& listSource) {
   return ParentOf(base);
 }
 
-QStringList FolderNavigator::Sorted(const QStringList& names) const { return SortedNames(names, compareMode_); }
+QStringList FolderNavigator::Sorted(const QStringList& names) const {
+  TFileList items;
+  for (const QString& name : names) items.append({name, 0});
+  TXpSortList sorted(std::move(items), compareMode_);
+  sorted.Sort();
+  QStringList order;
+  order.reserve(names.size());
+  for (const TrackEntry& item : sorted.Items()) order << item.Text;
+  return order;
+}
 
 QString FolderNavigator::Step(const QStringList& order, const QString& candidate, bool next) {
   if (order.isEmpty()) return {};

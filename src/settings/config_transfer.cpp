@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "settings/ini_file.h"
+#include "settings/settings_question.h"
 #include "settings/settings_section.h"
 #include "settings/settings_store.h"
 #include "settings/settings_upgrade.h"
@@ -34,9 +35,6 @@ const KindRow kKinds[kConfigKinds] = {
 
 const KindRow& Row(ConfigKind kind) { return kKinds[static_cast<int>(kind) - 1]; }
 bool IsListKind(ConfigKind kind) { return kind >= ConfigKind::PlayHistory; }
-
-// Text values may stand in double quotes, doubled quotes inside.
-QString TextValue(const IniFile& ini, QStringView key) { return ini.ReadString(u"System", key, QString()); }
 
 }  // namespace
 
@@ -71,17 +69,10 @@ QString ConfigTransfer::ExportName(const QString& chosen, ConfigKind kind) {
   return base + QLatin1String(Row(kind).Extension);
 }
 
-QString ConfigTransfer::Confirmation(const IniFile& ini) {
-  const QString title = TextValue(ini, u"DialogTitle");
-  const QString text = TextValue(ini, u"DialogText");
-  if (!title.isEmpty() && !text.isEmpty()) return title + QStringLiteral("\n\n") + text;
-  return title.isEmpty() ? text : title;
-}
-
 QString ConfigTransfer::Confirmation(const QString& path) {
   IniFile ini;
   ini.Load(path);
-  return Confirmation(ini);
+  return SettingsFileQuestion(ini);
 }
 
 ConfigListFile& ConfigTransfer::ListFile(ConfigKind kind) {
@@ -96,7 +87,7 @@ bool ConfigTransfer::Export(const QString& path, ConfigKind kind) {
   if (IsListKind(kind)) return ListFile(kind).Save && ListFile(kind).Save(path);
   // A fresh file: the version stamp first, then the kind's sections.
   IniFile ini;
-  upgrade_.UpgradeSettings(ini, QString());
+  upgrade_.Upgrade(ini);
   for (const SaveItem item : Row(kind).Written)
     if (SettingsSection* section = store_.Section(item)) section->Write(ini);
   return ini.Save(path);
@@ -111,7 +102,10 @@ bool ConfigTransfer::Import(const QString& path, ConfigKind kind) {
   // Only a settings file of the user's that may be written takes the upgrade
   // back; a history or play list chosen by mistake is never rewritten.
   const bool settingsFile = file.suffix().compare(QLatin1String("ini"), Qt::CaseInsensitive) == 0;
-  upgrade_.UpgradeSettings(ini, settingsFile && file.isWritable() ? path : QString());
+  if (settingsFile && file.isWritable())
+    upgrade_.UpgradeSettings(ini, path);
+  else
+    upgrade_.Upgrade(ini);
   for (const SaveItem item : Row(kind).Read)
     if (SettingsSection* section = store_.Section(item)) section->Read(ini);
   return true;

@@ -9,7 +9,6 @@
 
 namespace lorvo {
 
-class IniFile;
 class SettingsStore;
 class SettingsUpgrade;
 
@@ -35,9 +34,8 @@ class ConfigTransfer {
   static QStringList ImportFilters(const QStringList& playListExtensions);
   // The chosen name with the kind's extension in place of its own.
   static QString ExportName(const QString& chosen, ConfigKind kind);
-  // The question a settings file asks before it is applied: its title and
-  // text, or whichever it has; empty when it asks nothing.
-  static QString Confirmation(const IniFile& ini);
+  // The question the settings file at `path` asks before it is applied;
+  // empty when it asks nothing.
   static QString Confirmation(const QString& path);
 
   // Writes the kind into `path` whole, or leaves it as it was.

@@ -236,15 +236,19 @@ int SettingsUpgrade::CompareVersions(QStringView a, QStringView b) {
 }
 
 bool SettingsUpgrade::UpgradeSettings(IniFile& ini, const QString& path) const {
+  if (!Upgrade(ini)) return false;
+  // Nothing depends on this write: the upgraded copy in memory is what is read.
+  ini.Save(path);
+  return true;
+}
+
+bool SettingsUpgrade::Upgrade(IniFile& ini) const {
   QString stored = ini.ReadString(kSystem, kVersion, QString());
   if (stored == currentVersion_) return false;
   if (stored.isEmpty()) {
     // Files older than the System section kept their version in a section of its own.
     stored = ini.ReadString(kVersion, kVersion, QString());
-    if (!stored.isEmpty()) {
-      ini.EraseSection(kVersion);
-      if (!path.isEmpty()) ini.Save(path);
-    }
+    if (!stored.isEmpty()) ini.EraseSection(kVersion);
   }
   {
     TextReplacer replacer(ini);
@@ -259,8 +263,6 @@ bool SettingsUpgrade::UpgradeSettings(IniFile& ini, const QString& path) const {
   const QString stamp = locale_.toString(now.date(), QLocale::ShortFormat) + u' ' +
                         locale_.toString(now.time(), QLocale::LongFormat);
   ini.WriteString(kSystem, stored.isEmpty() ? QStringLiteral("Install") : QStringLiteral("Update"), stamp);
-  // Nothing depends on this write: the upgraded copy in memory is what is read.
-  if (!path.isEmpty()) ini.Save(path);
   return true;
 }
 

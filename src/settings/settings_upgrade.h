@@ -20,10 +20,12 @@ class SettingsUpgrade {
                   QLocale locale = QLocale::system());
 
   // Upgrades `ini` in memory and writes it to `path`; a failed write is
-  // ignored, the upgraded content stays in use. An empty path upgrades in
-  // memory only. False when the file's
+  // ignored, the upgraded content stays in use. False when the file's
   // version already is the current one: then nothing changes.
   bool UpgradeSettings(IniFile& ini, const QString& path) const;
+  // The same upgrade in memory only, for files the program must not write
+  // (a skin's style file). The lists of the data folder are renamed all the same.
+  bool Upgrade(IniFile& ini) const;
 
   // Versions compare part by part as integers ("2.10" is above "2.9"); a part
   // that is not a number or is missing counts as 0.

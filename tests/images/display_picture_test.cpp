@@ -99,17 +99,6 @@ TEST(DisplayPictureLoad, FindsTheFoldersCoverWhateverItsCase) {
   EXPECT_EQ(FolderPictureOf(QStringLiteral("http://example.com/a/song.mp3")), QString());
 }
 
-TEST(DisplaySkinFolders, KeepTheSkinNameInsideTheSkinsFolder) {
-  const QString data = QStringLiteral("/data/");
-  const QString program = QStringLiteral("/program/");
-  EXPECT_EQ(SkinFolders(data, program, QStringLiteral("Blue")),
-            (QStringList{QStringLiteral("/data/Skins/Blue"), QStringLiteral("/program/Skins/Blue")}));
-  for (const char* hostile : {"", "..", ".", "../../etc", "a/b", "a\\b"})
-    EXPECT_EQ(SkinFolders(data, program, QString::fromLatin1(hostile)).first(), QStringLiteral("/data/Skins/Default"))
-        << hostile;
-  EXPECT_EQ(SkinFolders(program, program, QString()), QStringList{QStringLiteral("/program/Skins/Default")});
-}
-
 struct TextsCase {
   const char* Name;
   QString FileName;

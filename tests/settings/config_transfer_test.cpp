@@ -173,7 +173,7 @@ TEST_F(ConfigTransferTest, OnlyAWritableSettingsFileTakesItsUpgradeBack) {
   EXPECT_TRUE(tmp.Read(QStringLiteral("mine.ini")).contains("Version=\"3.0.0.0\""));
 }
 
-TEST(ConfigTransferTextsTest, FiltersNamesAndQuestions) {
+TEST(ConfigTransferTextsTest, FiltersAndNames) {
   EXPECT_EQ(ConfigTransfer::ExportFilters().join(u'|'),
             QStringLiteral("設定ファイル - すべて (*.ini)|設定ファイル - 外観 (*.ini)|設定ファイル - キー (*.ini)|"
                            "設定ファイル - マウス (*.ini)|設定ファイル - ツール (*.ini)|履歴ファイル - 再生 (*.his)|"
@@ -192,15 +192,6 @@ TEST(ConfigTransferTextsTest, FiltersNamesAndQuestions) {
   for (const auto& n : names)
     EXPECT_EQ(ConfigTransfer::ExportName(QString::fromUtf8(n.Chosen), n.Kind), QString::fromUtf8(n.Name));
 
-  const struct {
-    const char* Text;
-    const char* Question;
-  } questions[] = {{"[System]\nDialogTitle=\"T\"\nDialogText=\"Body\"\n", "T\n\nBody"},
-                   {"[System]\nDialogTitle=\"T\"\n", "T"},
-                   {"[System]\nDialogText=\"Body \"\"quoted\"\"\"\n", "Body \"quoted\""},
-                   {"[System]\nCaption=\"c\"\n", ""}};
-  for (const auto& q : questions)
-    EXPECT_EQ(ConfigTransfer::Confirmation(IniFile::FromText(QString::fromUtf8(q.Text))), QString::fromUtf8(q.Question));
 }
 
 }  // namespace

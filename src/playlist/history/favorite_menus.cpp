@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <numeric>
 
 #include "playlist/history/favorite_list.h"
 #include "playlist/file_types.h"
@@ -31,20 +30,6 @@ ListMenuItem DefaultOpen(const QString& caption, const QString& path) {
   ListMenuItem entry = Command(caption, ListMenuCommand::OpenTrackText, path, path);
   entry.Default = true;
   return entry;
-}
-
-// Names ordered as the user's sort compares them.
-QFileInfoList Sorted(QFileInfoList items, uint8_t compare) {
-  QStringList names;
-  for (const QFileInfo& item : items) names << item.fileName();
-  const TextComparer comparer(compare, names);
-  std::vector<qsizetype> order(items.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&comparer](qsizetype a, qsizetype b) { return comparer.Compare(a, b) < 0; });
-  QFileInfoList sorted;
-  for (const qsizetype i : order) sorted << items[i];
-  return sorted;
 }
 
 }  // namespace
@@ -111,7 +96,7 @@ ListMenuItems FavoriteMenus::FavoriteMenu(const QString& currentTrack, const QSt
 ListMenuItems FavoriteMenus::FolderMenu(const QString& folder) const {
   ListMenuItems entries{DefaultOpen(QStringLiteral("このフォルダを開く(&O)"), folder), ListMenuItem::MakeSeparator()};
   const QDir dir(folder);
-  const QFileInfoList folders = Sorted(dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot), settings_.SortCompare);
+  const QFileInfoList folders = SortedByName(dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot), settings_.SortCompare);
   QFileInfoList media;
   for (const QFileInfo& file : dir.entryInfoList(QDir::Files))
     if (types_.IsMediaFile(file.fileName())) media << file;
@@ -126,7 +111,7 @@ ListMenuItems FavoriteMenus::FolderMenu(const QString& folder) const {
     entry.Path = sub.filePath();
     entries << entry;
   }
-  for (const QFileInfo& file : Sorted(media, settings_.SortCompare)) {
+  for (const QFileInfo& file : SortedByName(media, settings_.SortCompare)) {
     if (count++ >= kMenuItems) return entries;
     entries << Command(Caption(file.filePath(), kMenuCaptionWidth), ListMenuCommand::OpenTrackText, file.filePath(),
                        file.filePath());

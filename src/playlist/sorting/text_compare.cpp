@@ -1,6 +1,8 @@
 #include "playlist/sorting/text_compare.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <numeric>
 
 namespace lorvo {
 namespace {
@@ -78,6 +80,20 @@ TextComparer::TextComparer(uint8_t mode, const QStringList& keys) : keys_(keys),
 int TextComparer::Compare(qsizetype a, qsizetype b) const {
   if (natural_) return NaturalCompare(keys_[a], keys_[b]);
   return sortKeys_[a].compare(sortKeys_[b]);
+}
+
+QFileInfoList SortedByName(QFileInfoList items, uint8_t mode) {
+  QStringList names;
+  for (const QFileInfo& item : items) names << item.fileName();
+  const TextComparer comparer(mode, names);
+  std::vector<qsizetype> order(items.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&comparer](qsizetype a, qsizetype b) { return comparer.Compare(a, b) < 0; });
+  QFileInfoList sorted;
+  sorted.reserve(items.size());
+  for (const qsizetype i : order) sorted << items[i];
+  return sorted;
 }
 
 }  // namespace lorvo

@@ -4,6 +4,7 @@
 // program's own natural order, which never turns digit runs into integers.
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -32,5 +33,9 @@ class TextComparer {
   bool natural_ = false;
   std::vector<QCollatorSortKey> sortKeys_;
 };
+
+// Files and folders in the order of their names under `mode` (SortCompare),
+// equal names keeping their order: the folder menus and the skin menu.
+QFileInfoList SortedByName(QFileInfoList items, uint8_t mode);
 
 }  // namespace lorvo

@@ -20,7 +20,4 @@ class TXpSortList : public TSortList {
   uint8_t compareMode_;
 };
 
-// Names in the order the chosen comparison gives them.
-QStringList SortedNames(const QStringList& names, uint8_t compareMode);
-
 }  // namespace lorvo
