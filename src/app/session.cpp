@@ -443,6 +443,8 @@ VideoGeometry& Session::Geometry() { return parts_->geometry; }
 CompletionModes& Session::Completion() { return parts_->completion; }
 ToolMenu& Session::ToolMenuFiller() { return parts_->toolMenu; }
 ConfigTransfer& Session::Transfer() { return parts_->transfer; }
+const SettingsUpgrade& Session::Upgrade() const { return parts_->upgrade; }
+SkinSettings& Session::Skin() { return parts_->bindings.Skin(); }
 ToolSettings& Session::Tools() { return parts_->bindings.Tools(); }
 SettingsStore& Session::Store() { return parts_->store; }
 PlayHistory& Session::History() { return parts_->history; }

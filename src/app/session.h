@@ -17,6 +17,8 @@ class FileTypes;
 class MenuFiller;
 class CompletionModes;
 class ConfigTransfer;
+class SettingsUpgrade;
+struct SkinSettings;
 class ToolMenu;
 struct ToolSettings;
 class MediaBackend;
@@ -110,6 +112,9 @@ class Session {
   PlayOrder& Order();
   // Settings, history and favorites carried in and out of files.
   ConfigTransfer& Transfer();
+  const SettingsUpgrade& Upgrade() const;
+  // The chosen skin folder, as the "Skin" section holds it.
+  SkinSettings& Skin();
   // What happens once when the current track ends.
   CompletionModes& Completion();
   // The tools menu's items and the list they show.

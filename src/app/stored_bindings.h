@@ -37,6 +37,8 @@ class StoredBindings {
   // The tool actions edit the list.
   ToolSettings& Tools() { return tools_; }
   const SkinSettings& Skin() const { return skin_; }
+  // The skin choice changes the stored folder.
+  SkinSettings& Skin() { return skin_; }
 
  private:
   ButtonSettings buttons_;

@@ -29,10 +29,21 @@ int Mix(int from, int to, double amount) { return static_cast<int>(from + (to - 
 
 }  // namespace
 
-ActionImages::ActionImages()
-    : images_(SplitStrip(QImage(QStringLiteral(":/pictures/action16.png")))),
-      largeImages_(SplitStrip(QImage(QStringLiteral(":/pictures/action24.png")))),
-      states_(SplitStrip(QImage(QStringLiteral(":/pictures/state16.png")))) {}
+ActionImages::ActionImages() { lists_ = BuiltInLists(); }
+
+ActionImages::Lists ActionImages::BuiltInLists() const {
+  const auto derived = [](const QList<QImage>& pictures, QImage (*make)(const QImage&)) {
+    QList<QImage> variants;
+    for (const QImage& picture : pictures) variants << make(picture);
+    return variants;
+  };
+  const QList<QImage> small = SplitStrip(QImage(QStringLiteral(":/pictures/action16.png")));
+  const QList<QImage> large = SplitStrip(QImage(QStringLiteral(":/pictures/action24.png")));
+  return {small, derived(small, Hot), derived(small, Disabled), large, derived(large, Hot), derived(large, Disabled),
+          SplitStrip(QImage(QStringLiteral(":/pictures/state16.png")))};
+}
+
+void ActionImages::SetLists(Lists lists) { lists_ = std::move(lists); }
 
 QList<QImage> ActionImages::SplitStrip(const QImage& strip) {
   QList<QImage> squares;
@@ -55,21 +66,24 @@ QImage ActionImages::Disabled(const QImage& picture) {
 
 QIcon ActionImages::Icon(int index) const {
   QIcon icon;
-  if (images_.isEmpty()) return icon;
-  const int at = index >= 0 && index < images_.size() ? index : static_cast<int>(images_.size()) - 1;
-  for (const QList<QImage>* list : {&images_, &largeImages_}) {
-    if (at >= list->size()) continue;
-    const QImage& picture = (*list)[at];
-    icon.addPixmap(QPixmap::fromImage(picture), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(Hot(picture)), QIcon::Active);
-    icon.addPixmap(QPixmap::fromImage(Disabled(picture)), QIcon::Disabled);
+  const QList<QImage>& small = lists_[kSmall_];
+  if (small.isEmpty()) return icon;
+  const int at = index >= 0 && index < small.size() ? index : static_cast<int>(small.size()) - 1;
+  // Each size: its normal, highlighted and disabled list.
+  for (const int first : {kSmall_, kLarge_}) {
+    const QIcon::Mode modes[] = {QIcon::Normal, QIcon::Active, QIcon::Disabled};
+    for (int variant = 0; variant < 3; ++variant) {
+      const QList<QImage>& list = lists_[first + variant];
+      if (at < list.size()) icon.addPixmap(QPixmap::fromImage(list[at]), modes[variant]);
+    }
   }
   return icon;
 }
 
 QIcon ActionImages::StatePicture(int index) const {
-  if (index < 0 || index >= states_.size()) return {};
-  return QIcon(QPixmap::fromImage(states_[index]));
+  const QList<QImage>& states = lists_[kStates_];
+  if (index < 0 || index >= states.size()) return {};
+  return QIcon(QPixmap::fromImage(states[index]));
 }
 
 void ActionImages::ApplyTo(ActionCatalogue& catalogue) const {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
+#include <array>
 
 namespace lorvo {
 
@@ -22,8 +23,8 @@ class ActionImages {
   // The built-in pictures.
   ActionImages();
 
-  int Count() const { return static_cast<int>(images_.size()); }
-  bool HasLarge() const { return !largeImages_.isEmpty(); }
+  int Count() const { return static_cast<int>(lists_[kSmall_].size()); }
+  bool HasLarge() const { return !lists_[kLarge_].isEmpty(); }
   // Both sizes, with the highlighted picture as the active mode and the
   // disabled one as the disabled mode. A number outside the list gives the
   // last picture, the one for actions that have none of their own.
@@ -33,6 +34,14 @@ class ActionImages {
   // Every action with a picture number shows that picture.
   void ApplyTo(ActionCatalogue& catalogue) const;
 
+  // The seven lists a skin may replace, in this order: small normal,
+  // highlighted and disabled; large normal, highlighted and disabled; the
+  // state pictures. An empty highlighted or disabled list leaves that mode
+  // to the plain picture.
+  using Lists = std::array<QList<QImage>, 7>;
+  Lists BuiltInLists() const;
+  void SetLists(Lists lists);
+
   // Derived variants: a lighter, tinted picture under the pointer and a
   // faded grey one when disabled.
   static QImage Hot(const QImage& picture);
@@ -41,9 +50,10 @@ class ActionImages {
   static QList<QImage> SplitStrip(const QImage& strip);
 
  private:
-  QList<QImage> images_;
-  QList<QImage> largeImages_;
-  QList<QImage> states_;
+  // Where each list stands in Lists.
+  static constexpr int kSmall_ = 0, kLarge_ = 3, kStates_ = 6;
+
+  Lists lists_;
 };
 
 }  // namespace lorvo

@@ -106,9 +106,15 @@ bool ConfigTransfer::Import(const QString& path, ConfigKind kind) {
     upgrade_.UpgradeSettings(ini, path);
   else
     upgrade_.Upgrade(ini);
+  Read(ini, kind);
+  return true;
+}
+
+void ConfigTransfer::ReadSettings(const IniFile& ini) { Read(ini, ConfigKind::All); }
+
+void ConfigTransfer::Read(const IniFile& ini, ConfigKind kind) {
   for (const SaveItem item : Row(kind).Read)
     if (SettingsSection* section = store_.Section(item)) section->Read(ini);
-  return true;
 }
 
 }  // namespace lorvo

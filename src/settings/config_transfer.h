@@ -9,6 +9,7 @@
 
 namespace lorvo {
 
+class IniFile;
 class SettingsStore;
 class SettingsUpgrade;
 
@@ -46,9 +47,12 @@ class ConfigTransfer {
   bool Import(const QString& path, ConfigKind kind);
   // A preset: every section the file holds, as the whole kind reads them.
   bool ApplyPreset(const QString& path) { return Import(path, ConfigKind::All); }
+  // The sections `ini` holds, read as the whole kind reads them.
+  void ReadSettings(const IniFile& ini);
 
  private:
   ConfigListFile& ListFile(ConfigKind kind);
+  void Read(const IniFile& ini, ConfigKind kind);
 
   SettingsStore& store_;
   const SettingsUpgrade& upgrade_;

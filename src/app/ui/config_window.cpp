@@ -83,7 +83,7 @@ void ConfigWindow::Import() {
     kind = importFilter_ + 1;
   }
   if (kind == static_cast<int>(ConfigKind::All) && !Confirmed(path)) return;
-  if (!ReadHeld(path, kind)) {
+  if (!Held([&] { return session_.Transfer().Import(path, static_cast<ConfigKind>(kind)); })) {
     QMessageBox::warning(&form_, Title(), QStringLiteral("%1 を読み込めませんでした。").arg(path));
     return;
   }
@@ -92,13 +92,22 @@ void ConfigWindow::Import() {
 
 void ConfigWindow::ApplyPreset(const QString& path) {
   if (!QFileInfo::exists(path) || !Confirmed(path)) return;
+  Quietly([&] { return session_.Transfer().ApplyPreset(path); });
+  messages_.Show(NoticeMessage(Notice::Changed));
+}
+
+void ConfigWindow::ApplyStyle(const IniFile& settings) {
+  Quietly([&] {
+    session_.Transfer().ReadSettings(settings);
+    return true;
+  });
+}
+
+void ConfigWindow::Quietly(const std::function<bool()>& read) {
   const bool messagesOn = messages_.MessagesOn();
   messages_.SetMessagesOn(false);
-  {
-    const auto restore = qScopeGuard([this, messagesOn] { messages_.SetMessagesOn(messagesOn); });
-    ReadHeld(path, static_cast<int>(ConfigKind::All));
-  }
-  messages_.Show(NoticeMessage(Notice::Changed));
+  const auto restore = qScopeGuard([this, messagesOn] { messages_.SetMessagesOn(messagesOn); });
+  Held(read);
 }
 
 bool ConfigWindow::Confirmed(const QString& path) {
@@ -108,15 +117,15 @@ bool ConfigWindow::Confirmed(const QString& path) {
   return QMessageBox::question(&form_, Title(), question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-bool ConfigWindow::ReadHeld(const QString& path, int kind) {
+bool ConfigWindow::Held(const std::function<bool()>& read) {
   // The window draws once, with every setting in place.
   if (held_++ == 0) form_.setUpdatesEnabled(false);
   const auto release = qScopeGuard([this] {
     if (--held_ == 0) form_.setUpdatesEnabled(true);
   });
-  const bool read = session_.Transfer().Import(path, static_cast<ConfigKind>(kind));
-  if (read && replaced_) replaced_();
-  return read;
+  const bool done = read();
+  if (done && replaced_) replaced_();
+  return done;
 }
 
 }  // namespace lorvo

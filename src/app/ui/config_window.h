@@ -10,6 +10,7 @@ class QMainWindow;
 
 namespace lorvo {
 
+class IniFile;
 class MainMenus;
 class Messages;
 class PresetMenu;
@@ -26,13 +27,17 @@ class ConfigWindow : public QObject {
   ~ConfigWindow() override;
 
   void ApplyPreset(const QString& path);
+  // A skin's style: its settings read with messages off and drawing held.
+  void ApplyStyle(const IniFile& settings);
 
  private:
   void Export();
   void Import();
   bool Confirmed(const QString& path);
-  // Reads `path` as `kind` with the window's drawing held.
-  bool ReadHeld(const QString& path, int kind);
+  // Runs `read` with the window's drawing held; its answer.
+  bool Held(const std::function<bool()>& read);
+  // Runs `read` with messages off too.
+  void Quietly(const std::function<bool()>& read);
 
   QMainWindow& form_;
   Session& session_;

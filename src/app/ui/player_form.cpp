@@ -43,6 +43,7 @@
 #include "app/ui/window_ports.h"
 #include "app/ui/config_window.h"
 #include "app/ui/power_window.h"
+#include "app/ui/skin_window.h"
 #include "tools/tool_menu.h"
 #include "app/ui/tool_window.h"
 #include "app/ui/tray_window.h"
@@ -200,10 +201,14 @@ void TPlayerForm::WireActions() {
   focus->SetBoxes(findChild<QWidget*>(QStringLiteral("AddressBox")), findChild<QWidget*>(QStringLiteral("SubBox")));
   tools_ = new ToolWindow(*this, *session_, *ports_, *menus_, *listBox_, this);
   new PowerWindow(*this, *session_, *ports_, this);
-  new ConfigWindow(*this, *session_, *messages_, *menus_, [this] {
+  auto* config = new ConfigWindow(*this, *session_, *messages_, *menus_, [this] {
     tools_->Refresh();
     buttonBar_->Content().Read(session_->Buttons());
   }, this);
+  skins_ = new SkinWindow(
+      *this, *session_, *messages_, *menus_, *images_,
+      [this] { return std::max(0, StatePictureIndex(session_->Player().State())); },
+      [config](const IniFile& settings) { config->ApplyStyle(settings); }, this);
 }
 
 // The window icon shows the player's state; the play-or-pause button shows
@@ -324,6 +329,7 @@ void TPlayerForm::DeferredInitialisation() {
   qCDebug(lcWindow) << "seek bar:" << QRect(seekBar_->mapToGlobal(QPoint()), seekBar_->size());
   session_->FirstPaint(firstInstance_);
   tools_->Refresh();
+  skins_->LoadAtFirstPaint();
   buttonBar_->Content().Read(session_->Buttons());
   buttonBar_->SetLargeButton(frame_->Control().LargeButton);
   // Once the rebuilt bar is laid out: where it and its buttons lie in the window.

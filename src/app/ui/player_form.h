@@ -40,6 +40,7 @@ class SeekTimePanel;
 class ListPanel;
 class VideoDisplay;
 class WindowFrame;
+class SkinWindow;
 class ToolWindow;
 class WindowPorts;
 
@@ -124,6 +125,7 @@ class TPlayerForm : public QMainWindow {
   StatusBarWiring* statusWiring_ = nullptr;
   PictureWindowSide* picture_ = nullptr;
   ToolWindow* tools_ = nullptr;
+  SkinWindow* skins_ = nullptr;
   bool controlsHidden_ = false;
 };
 
