@@ -18,14 +18,6 @@ class ButtonBarE2E : public test::ProgramE2E {
   }
   QString Xdotool(const QString& arguments) { return X()->Query(QStringLiteral("xdotool"), arguments).trimmed(); }
   bool Run(const QString& arguments) { return X()->Run(QStringLiteral("xdotool"), arguments).isEmpty(); }
-  // A rectangle the program logged after `label`, in window coordinates.
-  QRect LoggedRect(QProcess& player, const QString& label) {
-    const QRegularExpression rect(QRegularExpression::escape(label) +
-                                  QStringLiteral(" QRect\\((-?\\d+),(-?\\d+) (\\d+)x(\\d+)\\)"));
-    const QRegularExpressionMatch m = rect.match(Log(player));
-    if (!m.hasMatch()) return {};
-    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
-  }
   // The screen point of the window's point `at`, found by moving the pointer there.
   QPoint OnScreen(const QString& window, const QPoint& at) {
     if (!Run(QStringLiteral("mousemove --window %1 --sync %2 %3").arg(window).arg(at.x()).arg(at.y()))) return {-1, -1};

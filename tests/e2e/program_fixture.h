@@ -160,6 +160,15 @@ class ProgramE2E : public ::testing::Test {
   bool WaitForLog(QProcess& p, const QString& text, int ms = 30000, qsizetype from = 0) {
     return WaitFor([&] { return Log(p).indexOf(text, from) >= 0; }, ms);
   }
+  // A rectangle the program logged after `label`, in window coordinates;
+  // null when none was logged.
+  QRect LoggedRect(QProcess& player, const QString& label) {
+    const QRegularExpression rect(QRegularExpression::escape(label) +
+                                  QStringLiteral(" QRect\\((-?\\d+),(-?\\d+) (\\d+)x(\\d+)\\)"));
+    const QRegularExpressionMatch m = rect.match(Log(player));
+    if (!m.hasMatch()) return {};
+    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
+  }
   // The position logged with the last state change, -1 when none was.
   int LastLoggedPosition(QProcess& p) {
     const QString log = Log(p);

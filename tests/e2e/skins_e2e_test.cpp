@@ -15,14 +15,6 @@ class SkinsE2E : public test::ProgramE2E {
   bool Key(const QString& keys) {
     return X()->Run(QStringLiteral("xdotool"), QStringLiteral("key --clearmodifiers --delay 150 ") + keys).isEmpty();
   }
-  // A rectangle the program logged after `label`, in window coordinates.
-  QRect LoggedRect(QProcess& player, const QString& label) {
-    const QRegularExpression rect(QRegularExpression::escape(label) +
-                                  QStringLiteral(" QRect\\((-?\\d+),(-?\\d+) (\\d+)x(\\d+)\\)"));
-    const QRegularExpressionMatch m = rect.match(Log(player));
-    if (!m.hasMatch()) return {};
-    return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
-  }
   // The stop button as the screen shows it now, the pointer away from it.
   QImage StopButton(QProcess& player, const ShownWindow& window, const QString& file) {
     const QRect button = LoggedRect(player, QStringLiteral("button StopAction"));
