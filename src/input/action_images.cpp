@@ -29,9 +29,9 @@ int Mix(int from, int to, double amount) { return static_cast<int>(from + (to - 
 
 }  // namespace
 
-ActionImages::ActionImages() { lists_ = BuiltInLists(); }
+ActionImages::ActionImages() : lists_(BuiltInLists()) {}
 
-ActionImages::Lists ActionImages::BuiltInLists() const {
+ActionImages::Lists ActionImages::BuiltInLists() {
   const auto derived = [](const QList<QImage>& pictures, QImage (*make)(const QImage&)) {
     QList<QImage> variants;
     for (const QImage& picture : pictures) variants << make(picture);

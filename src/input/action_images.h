@@ -39,7 +39,8 @@ class ActionImages {
   // state pictures. An empty highlighted or disabled list leaves that mode
   // to the plain picture.
   using Lists = std::array<QList<QImage>, 7>;
-  Lists BuiltInLists() const;
+  // The lists in use: the built-in ones until a skin replaces them.
+  const Lists& CurrentLists() const { return lists_; }
   void SetLists(Lists lists);
 
   // Derived variants: a lighter, tinted picture under the pointer and a
@@ -50,6 +51,7 @@ class ActionImages {
   static QList<QImage> SplitStrip(const QImage& strip);
 
  private:
+  static Lists BuiltInLists();
   // Where each list stands in Lists.
   static constexpr int kSmall_ = 0, kLarge_ = 3, kStates_ = 6;
 

@@ -55,9 +55,10 @@ SkinWindow::SkinWindow(QMainWindow& form, Session& session, Messages& messages, 
       },
       std::move(applyStyle),
       [&messages] { messages.Show(NoticeMessage(Notice::Changed)); }};
+  // Made before any skin is loaded: the lists in use are the built-in ones.
   choice_ = std::make_unique<SkinChoice>(
       session_.Skin(), SkinPlaces{startup.DataFolder, startup.ProgramFolder, QString::fromLatin1(kProgramVersion)},
-      session_.Upgrade(), images_.BuiltInLists(), std::move(ports));
+      session_.Upgrade(), images_.CurrentLists(), std::move(ports));
   menu_ = std::make_unique<SkinMenuFiller>([this] {
     const StartupState& places = session_.Startup();
     SkinMenuSettings settings{session_.Skin().SkinDirectory, session_.Sort().SortCompare,
